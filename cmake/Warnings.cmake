@@ -1,0 +1,2 @@
+# Warnings on everywhere; the project keeps none.
+add_compile_options(-Wall -Wextra)

@@ -1,0 +1,5 @@
+#include "kv_base.h"
+
+void KvFault() { __builtin_trap(); }
+void KvFailInvalid() { KvFault(); }
+void KvFailNull() { KvFault(); }

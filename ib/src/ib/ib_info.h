@@ -1,0 +1,33 @@
+// The service behind the library's exports: backup discovery, Info.plist,
+// and the routing of a kind request to the reader of the backup entry.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "kv_ib.h"
+
+namespace kvib {
+
+BackupEntry* ScanBackups();
+void FreeBackups(BackupEntry* list);
+plist_t QueryKind(BackupEntry* entry, KindCode code);
+
+// $XDG_DATA_HOME (or $HOME/.local/share) + "/Apple Computer/MobileSync/Backup/";
+// empty when neither variable gives a folder.
+std::string GetBackupRootPath();
+
+// The sub-folders of `root`, sorted by their UTF-8 names, each ending with '/'.
+std::vector<std::string> ListBackupFolders(const std::string& root);
+
+// Fills deviceName, lastBackupDate and serialNumber from <folder>Info.plist.
+void ReadBackupInfo(BackupEntry* entry);
+// The same from an Info.plist held in memory.
+void ReadBackupInfoFrom(BackupEntry* entry, const char* data, size_t size);
+
+// Gives a new entry its manifest and its kind readers, and releases them.
+void AttachKinds(BackupEntry* entry);
+void ReleaseKinds(BackupEntry* entry);
+
+}  // namespace kvib
