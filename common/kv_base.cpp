@@ -1,3 +1,4 @@
+// The fatal stops behind KvCheck.
 #include "kv_base.h"
 
 void KvFault() { __builtin_trap(); }

@@ -1,3 +1,4 @@
+// The leak tracker and the allocation wrappers that carry a source location.
 #include "kv_track.h"
 
 #include <cinttypes>
@@ -27,9 +28,9 @@ LeakTracker& Tracker() {
 }
 
 char* Describe(const char* file, int line, const char* op, int isNew, uintptr_t address) {
-  // Room for the four separators, the line, the flag, the operation name and
-  // a pointer-wide hexadecimal address.
-  const size_t size = strlen(file) + strlen(op) + 64;
+  // 40 bytes beyond the path hold the separators, the line, "kvNEW", the flag
+  // and a 64-bit hexadecimal address; snprintf cuts anything longer.
+  const size_t size = strlen(file) + 40;
   char* text = static_cast<char*>(calloc(1, size));
   if (text != nullptr) {
     snprintf(text, size, "%s:%d:%s:%d:%" PRIxPTR, file, line, op, isNew, address);

@@ -1,3 +1,4 @@
+// The tool library: C streams, file sizes, the byte-order test and UTF-8 encoding.
 #include "kvtool/kv_tool.h"
 
 #include <sys/stat.h>

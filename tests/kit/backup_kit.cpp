@@ -1,1 +1,67 @@
-// placeholder
+// Synthetic backup folders: hashed files, their manifest records, Info.plist and the root.
+#include <filesystem>
+
+#include "kit/backup_kit.h"
+#include "sha1.h"
+
+namespace kit {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string WithSlash(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+ManifestRecord FileRecord(const std::string& domain, const std::string& path, const std::string& content) {
+  ManifestRecord record;
+  record.domain = domain;
+  record.path = path;
+  record.mode = 0100644;
+  record.size = content.size();
+  record.dataHash = detail::Sha1(content);
+  return record;
+}
+
+}  // namespace
+
+Backup::Backup(std::string folder) : folder_(WithSlash(std::move(folder))) { fs::create_directories(folder_); }
+
+void Backup::WriteInfo(const InfoPlist& info, PlistFormat format) { WriteRaw("Info.plist", EncodeInfoPlist(info, format)); }
+
+void Backup::WriteRaw(const std::string& name, const std::string& bytes) { WriteFile(folder_ + name, bytes); }
+
+std::string Backup::AddFile(const std::string& domain, const std::string& path, const std::string& content) {
+  std::string file = folder_ + HashedName(domain, path);
+  WriteFile(file, content);
+  AddRecord(FileRecord(domain, path, content));
+  return file;
+}
+
+std::string Backup::AddDatabase(const std::string& domain, const std::string& path, const std::string& sql,
+                                Journal journal) {
+  std::string file = folder_ + HashedName(domain, path);
+  WriteSqlite(file, sql, journal);
+  AddRecord(FileRecord(domain, path, ReadFile(file)));
+  return file;
+}
+
+void Backup::AddRecord(ManifestRecord record) { records_.push_back(std::move(record)); }
+
+void Backup::WriteManifest() { WriteRaw("Manifest.mbdb", EncodeManifest(records_)); }
+
+BackupRoot::BackupRoot(bool oddPath)
+    : home_(oddPath ? "kv data %#?" : "kvdata"),
+      env_("XDG_DATA_HOME", home_.path().c_str()),
+      root_(home_.path() + "/Apple Computer/MobileSync/Backup/") {
+  fs::create_directories(root_);
+}
+
+Backup& BackupRoot::AddBackup(const std::string& folderName) {
+  backups_.push_back(std::make_unique<Backup>(root_ + folderName));
+  return *backups_.back();
+}
+
+}  // namespace kit

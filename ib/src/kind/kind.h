@@ -2,14 +2,18 @@
 // reader's source file through the manifest, and running read-only queries.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 #include <plist/plist.h>
 #include <sqlite3.h>
 
 #include "kv_base.h"
 #include "mbdb/mbdb.h"
+#include "util/utils.h"
 
 namespace kvib {
 
@@ -52,5 +56,40 @@ using RowCallback = int (*)(void* context, int count, char** values, char** name
 // Runs `sql` with `callback` for each row; false when the statement fails
 // (rows delivered before the failure stay delivered).
 bool RunQuery(sqlite3* db, const char* sql, RowCallback callback, void* context);
+
+// One result row, read by column position. A position past the row's end
+// reads as an SQL NULL.
+class Row {
+ public:
+  Row(int count, char** values) : count_(count), values_(values) {}
+
+  // The column's text, or NULL for an SQL NULL.
+  const char* Text(int column) const { return column < count_ ? values_[column] : nullptr; }
+  // The text, or "" for NULL.
+  std::string String(int column) const { return ToStdString(Text(column)); }
+  // The column read as a number (ParseInteger); nullopt for NULL.
+  std::optional<int64_t> Integer(int column) const { return ParseInteger(Text(column)); }
+
+ private:
+  int count_;
+  char** values_;
+};
+
+// Runs `sql` and calls `onRow(const Row&)` for each row. An exception thrown
+// by `onRow` never crosses SQLite's C frames: it ends the query, which then
+// counts as failed.
+template <typename OnRow>
+bool RunQuery(sqlite3* db, const char* sql, OnRow&& onRow) {
+  using Handler = std::remove_reference_t<OnRow>;
+  auto callback = [](void* context, int count, char** values, char**) -> int {
+    try {
+      (*static_cast<Handler*>(context))(Row(count, values));
+      return 0;
+    } catch (...) {
+      return 1;
+    }
+  };
+  return RunQuery(db, sql, callback, const_cast<void*>(static_cast<const void*>(&onRow)));
+}
 
 }  // namespace kvib

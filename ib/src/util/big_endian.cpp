@@ -1,3 +1,4 @@
+// Byte reversal for the big-endian readers.
 #include "util/big_endian_bit_converter.h"
 
 #include <cstdlib>

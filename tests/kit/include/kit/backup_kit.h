@@ -45,7 +45,8 @@ class ScopedEnv {
 
 // Sets TZ to a POSIX zone string such as "JST-9" or "EST5EDT,M3.2.0,M11.1.0"
 // and calls tzset(); restores the old zone at the end. Zone names such as
-// "Asia/Tokyo" are refused (a missing zone file would silently mean UTC).
+// "Asia/Tokyo" are refused with std::invalid_argument (a missing zone file
+// would silently mean UTC).
 class ScopedTimeZone {
  public:
   explicit ScopedTimeZone(const char* posixZone);
@@ -54,6 +55,12 @@ class ScopedTimeZone {
   ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 
  private:
+  // Calls tzset() when destroyed; declared before env_ so that it runs after
+  // TZ has been restored.
+  struct Retzset {
+    ~Retzset();
+  };
+  Retzset retzset_;
   ScopedEnv env_;
 };
 
@@ -81,7 +88,8 @@ struct ManifestRecord {
 };
 
 // The bytes of one string field: 2-byte big-endian length, then the bytes;
-// an empty text is written as 0xFFFF.
+// an empty text is written as 0xFFFF. A field of 0xFFFF bytes or more, or a
+// record of more than 255 properties, throws std::invalid_argument.
 std::string EncodeMbdbString(const std::string& text);
 // The bytes of one record, and of a whole manifest (header, then records).
 std::string EncodeManifestRecord(const ManifestRecord& record);
@@ -122,12 +130,16 @@ enum class Journal { Rollback, Wal };
 // Creates the SQLite database at `path` from SQL text (any number of
 // statements). Either way the result is one file with nothing beside it; a
 // Wal database keeps write-ahead logging set in its header, as devices do.
+// A file already at `path` is replaced. Any SQL error throws
+// std::runtime_error with SQLite's message.
 void WriteSqlite(const std::string& path, const std::string& sql, Journal journal = Journal::Rollback);
 
 // ---- Backups ----------------------------------------------------------------
 
-// One backup folder. Files added with AddFile land under their hashed names and
-// get a manifest record; WriteManifest writes Manifest.mbdb of all records so far.
+// One backup folder, created if missing. Files added with AddFile land under
+// their hashed names and get a manifest record (mode 0100644, the content's
+// size and its raw SHA-1 as data hash); WriteManifest writes Manifest.mbdb of
+// all records so far.
 class Backup {
  public:
   explicit Backup(std::string folder);

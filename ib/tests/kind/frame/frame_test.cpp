@@ -1,0 +1,124 @@
+// The frame every kind reader stands on: finding a source through the
+// manifest and reading databases without ever writing to the backup.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "kind/kind.h"
+#include "kit/backup_kit.h"
+
+namespace kvib {
+namespace {
+
+TEST(SqliteReadOnlyUri, EscapesEveryByteOutsideTheSafeSet) {
+  struct Case {
+    std::string path;
+    std::string uri;
+  } cases[] = {
+      {"/a/b_c-d.e~f/0Z9", "file:/a/b_c-d.e~f/0Z9?mode=ro&immutable=1"},
+      {"/kv data %#?/x", "file:/kv%20data%20%25%23%3F/x?mode=ro&immutable=1"},
+      {"/a&b=c", "file:/a%26b%3Dc?mode=ro&immutable=1"},
+      {"/\xC3\xA9", "file:/%C3%A9?mode=ro&immutable=1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SqliteReadOnlyUri(c.path), c.uri) << c.path;
+}
+
+class KindFrame : public ::testing::Test {
+ protected:
+  kit::BackupRoot root_{true};  // a path with a blank, %, # and ?
+  kit::Backup& backup_ = root_.AddBackup("0123abcd");
+  Mbdb mbdb_;
+
+  void Load() {
+    backup_.WriteManifest();
+    ASSERT_TRUE(mbdb_.Load(backup_.folder().c_str()));
+  }
+
+  // Reads every value of the first column of `sql`.
+  static std::string Concat(sqlite3* db, const char* sql, bool* ok = nullptr) {
+    std::string out;
+    const bool ran = RunQuery(db, sql, [&](const Row& row) { out += row.String(0) + ";"; });
+    if (ok != nullptr) *ok = ran;
+    return out;
+  }
+};
+
+TEST_F(KindFrame, FindsTheFirstRecordOfAnExactPathWhateverTheDomain) {
+  backup_.AddFile("AppDomain-x", "Library/SMS/sms.db.bak", "x");
+  backup_.AddFile("AppDomain-x", "Library/SMS/sms.db", "first");
+  backup_.AddFile("HomeDomain", "Library/SMS/sms.db", "second");
+  Load();
+
+  const Mbdb::MBFileRecord* record = FindRecord(&mbdb_, "Library/SMS/sms.db");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->domain, "AppDomain-x");
+  EXPECT_EQ(FindSourceFile(&mbdb_, "Library/SMS/sms.db"),
+            backup_.folder() + kit::HashedName("AppDomain-x", "Library/SMS/sms.db"));
+  EXPECT_EQ(FindRecord(&mbdb_, "library/sms/sms.db"), nullptr);
+  EXPECT_EQ(FindSourceFile(&mbdb_, "Library/SMS"), "");
+}
+
+TEST_F(KindFrame, ReadsRollbackAndWalDatabasesWithoutTouchingTheTree) {
+  const std::string rollback = backup_.AddDatabase("HomeDomain", "a.db", "create table t(v); insert into t values('r');");
+  const std::string wal = backup_.AddDatabase("HomeDomain", "b.db", "create table t(v); insert into t values('w');",
+                                              kit::Journal::Wal);
+  Load();
+  const std::string before = kit::TreeDigest(root_.dataHome());
+
+  for (const auto& [path, value] : {std::pair{rollback, "r;"}, std::pair{wal, "w;"}}) {
+    SqliteDb db = OpenReadOnly(path);
+    ASSERT_TRUE(db) << path;
+    EXPECT_EQ(Concat(db.get(), "select v from t"), value);
+  }
+  EXPECT_EQ(kit::TreeDigest(root_.dataHome()), before);
+}
+
+TEST_F(KindFrame, AMissingFileIsNotCreated) {
+  const std::string missing = backup_.folder() + kit::HashedName("HomeDomain", "gone.db");
+  const std::string before = kit::TreeDigest(root_.dataHome());
+  EXPECT_FALSE(OpenReadOnly(missing));
+  EXPECT_FALSE(OpenReadOnly(""));
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_EQ(kit::TreeDigest(root_.dataHome()), before);
+}
+
+TEST_F(KindFrame, QueriesOnAFileThatIsNotSqliteFail) {
+  const std::string path = backup_.AddFile("HomeDomain", "x.db", "this is plain text, not a database at all");
+  SqliteDb db = OpenReadOnly(path);  // SQLite only looks at the file when a statement reads it
+  ASSERT_TRUE(db);
+  bool ok = true;
+  EXPECT_EQ(Concat(db.get(), "select v from t", &ok), "");
+  EXPECT_FALSE(ok);
+}
+
+TEST_F(KindFrame, RowsReadNullsAndMissingColumnsAsAbsent) {
+  const std::string path = backup_.AddDatabase("HomeDomain", "n.db", "create table t(a, b); insert into t values(NULL, '12.7');");
+  SqliteDb db = OpenReadOnly(path);
+  ASSERT_TRUE(db);
+  int rows = 0;
+  EXPECT_TRUE(RunQuery(db.get(), "select a, b from t", [&](const Row& row) {
+    ++rows;
+    EXPECT_EQ(row.Text(0), nullptr);
+    EXPECT_EQ(row.String(0), "");
+    EXPECT_FALSE(row.Integer(0).has_value());
+    EXPECT_EQ(row.Integer(1), 12);
+    EXPECT_EQ(row.Text(2), nullptr);  // past the row's end
+  }));
+  EXPECT_EQ(rows, 1);
+}
+
+TEST_F(KindFrame, AnExceptionInARowHandlerEndsTheQueryAsFailed) {
+  const std::string path = backup_.AddDatabase("HomeDomain", "e.db", "create table t(v); insert into t values(1),(2),(3);");
+  SqliteDb db = OpenReadOnly(path);
+  ASSERT_TRUE(db);
+  int rows = 0;
+  EXPECT_FALSE(RunQuery(db.get(), "select v from t", [&](const Row&) {
+    if (++rows == 2) throw std::runtime_error("stop");
+  }));
+  EXPECT_EQ(rows, 2);
+}
+
+}  // namespace
+}  // namespace kvib
