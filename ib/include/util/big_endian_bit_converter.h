@@ -11,7 +11,7 @@ namespace kvib {
 // The T stored at data + index, read in host order; `size` is the byte count
 // available from `data`, which must reach past `index`.
 template <typename T>
-T BitConvert(const uint8_t* data, T size, T index) {
+T BitConvert(const uint8_t* data, [[maybe_unused]] T size, T index) {
   assert(size - index != 0);
   T value;
   memcpy(&value, data + index, sizeof value);

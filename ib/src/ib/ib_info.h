@@ -18,7 +18,9 @@ plist_t QueryKind(BackupEntry* entry, KindCode code);
 // empty when neither variable gives a folder.
 std::string GetBackupRootPath();
 
-// The sub-folders of `root`, sorted by their UTF-8 names, each ending with '/'.
+// The sub-folders of `root` (which ends with '/'), links to folders included,
+// sorted by strcmp of their names, each ending with '/'; empty when `root`
+// cannot be listed.
 std::vector<std::string> ListBackupFolders(const std::string& root);
 
 // Fills deviceName, lastBackupDate and serialNumber from <folder>Info.plist.

@@ -2,53 +2,16 @@
 #include "util/utils.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <vector>
+
+#include "util/plist_guard.h"
 
 namespace kvib {
 namespace {
 
 constexpr char kBinaryMagic[] = "bplist00";
 constexpr size_t kBinaryMagicLength = sizeof kBinaryMagic - 1;
-
-void PushChildren(plist_t node, std::vector<plist_t>& pending) {
-  void* iter = nullptr;
-  plist_t child = nullptr;
-  if (plist_get_node_type(node) == PLIST_ARRAY) {
-    plist_array_new_iter(node, &iter);
-    for (plist_array_next_item(node, iter, &child); child != nullptr; plist_array_next_item(node, iter, &child))
-      pending.push_back(child);
-  } else {
-    plist_dict_new_iter(node, &iter);
-    // Keys are not fetched: only the values are looked at.
-    for (plist_dict_next_item(node, iter, nullptr, &child); child != nullptr;
-         plist_dict_next_item(node, iter, nullptr, &child))
-      pending.push_back(child);
-  }
-  free(iter);
-}
-
-// libplist aborts the process when a string whose bytes hold a NUL before its
-// end is read (a binary plist can carry one), so such a tree counts as one
-// that does not parse. An explicit stack, since hostile trees can be deep.
-bool HasOnlyWholeStrings(plist_t root) {
-  std::vector<plist_t> pending{root};
-  while (!pending.empty()) {
-    plist_t node = pending.back();
-    pending.pop_back();
-    const plist_type type = plist_get_node_type(node);
-    if (type == PLIST_STRING) {
-      uint64_t length = 0;
-      const char* text = plist_get_string_ptr(node, &length);
-      if (text != nullptr && memchr(text, '\0', length) != nullptr) return false;
-    } else if (type == PLIST_ARRAY || type == PLIST_DICT) {
-      PushChildren(node, pending);
-    }
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -62,9 +25,12 @@ PlistPtr ParsePlist(const char* data, size_t size) {
   if (data == nullptr || size == 0 || size > std::numeric_limits<uint32_t>::max()) return nullptr;
   plist_t root = nullptr;
   const auto length = static_cast<uint32_t>(size);
+  // A text that would run libplist into one of its weak spots counts as one that does not parse.
   if (IsBinaryPlistData(data, size)) {
+    if (!BinaryPlistWithinLimits(data, size)) return nullptr;
     plist_from_bin(data, length, &root);
   } else {
+    if (!XmlPlistWithinLimits(data, size)) return nullptr;
     plist_from_xml(data, length, &root);
   }
   PlistPtr tree(root);

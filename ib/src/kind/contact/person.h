@@ -1,0 +1,35 @@
+// One address-book entry as the contacts reader keeps it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kv_base.h"
+
+namespace kvib {
+
+class Person : public KvBase {
+ public:
+  int64_t id = 0;  // the ABPerson row id
+  std::string name;
+  std::string organization;
+  std::string department;
+  std::string note;
+  std::string birthday;  // as stored
+  std::string jobTitle;
+  std::string nickName;
+  std::string creationDate;  // a date text, or empty
+  // (label, value) of each labelled value, in query order; labels repeat.
+  std::vector<std::pair<std::string, std::string>> properties;
+};
+
+// Deletes a person through the tracked kvDELETE, so it leaves the tracker.
+struct PersonDelete {
+  void operator()(Person* person) const;
+};
+using PersonPtr = std::unique_ptr<Person, PersonDelete>;
+
+}  // namespace kvib

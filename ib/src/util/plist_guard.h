@@ -1,0 +1,28 @@
+// Checks that keep hostile property lists away from libplist's weak spots: its
+// recursion over deep trees, its copying of shared binary objects, and its
+// abort on strings that hold a NUL.
+#pragma once
+
+#include <cstddef>
+
+#include <plist/plist.h>
+
+namespace kvib {
+
+// Deepest nesting of arrays and dicts handed to libplist, which recurses once
+// per level when it builds and frees a tree; real property lists stay far below.
+constexpr size_t kMaxPlistDepth = 512;
+
+// True when the binary plist's object graph, expanded from its top object as
+// libplist will expand it, nests at most kMaxPlistDepth containers deep and
+// yields at most `size` nodes; false when the graph is malformed.
+bool BinaryPlistWithinLimits(const char* data, size_t size);
+
+// True when the arrays and dicts of the XML plist, read the way libplist reads
+// its tags, nest at most kMaxPlistDepth deep.
+bool XmlPlistWithinLimits(const char* data, size_t size);
+
+// False when a string value of the tree holds a NUL before its end.
+bool HasOnlyWholeStrings(plist_t root);
+
+}  // namespace kvib

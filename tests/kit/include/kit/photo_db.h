@@ -1,0 +1,27 @@
+// Fixture Photos.sqlite: the photo database of a device, as far as the photo
+// reader looks into it, with rows made from plain values.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// One asset; nullopt is an SQL NULL. The directory is relative to Media/,
+// such as "DCIM/100APPLE"; the creation date is Apple seconds as a real number.
+struct AssetRow {
+  std::optional<std::string> directory;
+  std::optional<std::string> fileName;
+  int64_t kind = 0;  // 0 photo, 1 video
+  std::optional<int64_t> width = 3264;
+  std::optional<int64_t> height = 2448;
+  std::optional<double> dateCreated;
+};
+
+// SQL text that creates ZGENERICASSET and fills it in one transaction, for
+// Backup::AddDatabase or WriteSqlite. Asset i gets Z_PK i+1.
+std::string PhotosDatabaseSql(const std::vector<AssetRow>& assets);
+
+}  // namespace kit

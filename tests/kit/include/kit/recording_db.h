@@ -1,0 +1,25 @@
+// Fixture Recordings.db: the voice-memo database of a device, as far as the
+// voice-memo reader looks into it, with rows made from plain values.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// One memo; nullopt is an SQL NULL. The date is Apple seconds (since
+// 2001-01-01 UTC) and the duration seconds, both stored as real numbers as
+// the device stores them; the path is the device path of the audio file.
+struct MemoRow {
+  std::optional<double> date;
+  std::optional<double> duration;
+  std::optional<std::string> path;
+  std::optional<std::string> label;
+};
+
+// SQL text that creates ZRECORDING and fills it in one transaction, for
+// Backup::AddDatabase or WriteSqlite. Memo i gets Z_PK i+1.
+std::string RecordingsDatabaseSql(const std::vector<MemoRow>& memos);
+
+}  // namespace kit
