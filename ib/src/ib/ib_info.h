@@ -30,6 +30,8 @@ void ReadBackupInfoFrom(BackupEntry* entry, const char* data, size_t size);
 
 // Gives a new entry its manifest and its kind readers, and releases them.
 void AttachKinds(BackupEntry* entry);
+// Gives the entry one reader per data kind, sharing one address book.
+void CreateKinds(BackupEntry* entry);
 void ReleaseKinds(BackupEntry* entry);
 
 }  // namespace kvib
