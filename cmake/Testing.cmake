@@ -7,16 +7,45 @@ set(KV_TEST_ENVIRONMENT
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
 )
 
-# kv_add_gtest(<name> SOURCES ... [LIBS ...] [PROPERTIES ...])
-# One GoogleTest program whose cases CTest lists before running them, so that
-# listing never runs a program at build time (sanitizer and display settings
-# apply only at test time).
-function(kv_add_gtest name)
+# Where the run's Xvfb (the wx_display fixture of tests/wx) writes its display number.
+set(KV_WX_DISPLAY_FILE ${CMAKE_BINARY_DIR}/tests/wx/xvfb.display)
+
+# One GoogleTest program below build/tests/ whose cases CTest lists before
+# running them, so that listing never runs a program at build time (sanitizer
+# and display settings apply only at test time). Every case gets the
+# variables of `environment`.
+function(_kv_add_test_program name main environment)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${main} Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${KV_TEST_ENVIRONMENT}" ${ARG_PROPERTIES})
+    TEST_LIST ${name}_TESTS
+    PROPERTIES ${ARG_PROPERTIES})
+  # The discovery writes each element of a list-valued property as an
+  # argument of its own, which would keep only the first variable of
+  # ENVIRONMENT; a script that CTest reads after the discovered cases sets it.
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${script}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
+# kv_add_gtest(<name> SOURCES ... [LIBS ...] [PROPERTIES ...])
+function(kv_add_gtest name)
+  _kv_add_test_program(${name} GTest::gtest_main "${KV_TEST_ENVIRONMENT}" ${ARGN})
+endfunction()
+
+# kv_add_wx_gtest(<name> SOURCES ... [LIBS ...] [PROPERTIES ...])
+# The same for tests that need a wx application (tests/wx): they run on the
+# run's Xvfb. Add RUN_SERIAL TRUE to PROPERTIES for tests that use real X
+# input or read the screen.
+function(kv_add_wx_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  _kv_add_test_program(${name} wxtestkit "${KV_TEST_ENVIRONMENT};KV_DISPLAY_FILE=${KV_WX_DISPLAY_FILE}"
+    SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS}
+    PROPERTIES FIXTURES_REQUIRED wx_display ${ARG_PROPERTIES})
 endfunction()

@@ -22,13 +22,9 @@ struct FieldSpan {
 inline bool ReadFieldSpan(const uint8_t* data, size_t end, size_t* pos, FieldSpan* span) {
   constexpr uint16_t kEmptyLength = 0xFFFF;
   if (*pos > end || end - *pos < 2) return false;
-  const uint16_t length = ReadBigEndianUInt16(data, *pos);
+  const uint16_t stored = ReadBigEndianUInt16(data, *pos);
+  const size_t length = stored == kEmptyLength ? 0 : stored;
   const size_t start = *pos + 2;
-  if (length == kEmptyLength || length == 0) {
-    *span = FieldSpan{start, 0};
-    *pos = start;
-    return true;
-  }
   if (end - start < length) return false;
   *span = FieldSpan{start, length};
   *pos = start + length;

@@ -1,0 +1,114 @@
+// DomainIB: the service record, the backups as Devices, and the scan task.
+#include "domain/domain_ib.h"
+
+#include <wx/debug.h>
+
+#include "kv_track.h"
+#include "util/task_events.h"
+#include "util/utf8.h"
+
+namespace app {
+namespace {
+
+// Written on the GUI thread before any task starts; read by the tasks.
+DataRecoveryService* theService = nullptr;
+
+std::unique_ptr<Device> NewDevice(BackupEntry* entry) {
+  auto device = std::make_unique<Device>();
+  device->entry = entry;
+  device->name = FromUtf8(entry->deviceName);
+  device->last_backup_date = FromUtf8(entry->lastBackupDate);
+  device->serial_number = FromUtf8(entry->serialNumber);
+  return device;
+}
+
+// A kind after a stop request is reported without being read.
+KindList* ScanKind(Device* device, KindCode kind, const std::atomic<bool>* stop) {
+  if (stop != nullptr && *stop) return new KindList();
+  return DomainIB::ReadKind(device, kind);
+}
+
+void Post(wxEvtHandler* handler, wxThreadEvent* event) {
+  if (handler != nullptr) {
+    handler->QueueEvent(event);
+    return;
+  }
+  delete KindListOf(*event);
+  delete event;
+}
+
+}  // namespace
+
+void DomainIB::CreateService() { theService = CreateDataRecoveryService(); }
+
+void DomainIB::FreeService() {
+  FreeiDeviceBackupService(theService);
+  theService = nullptr;
+}
+
+void DomainIB::SetService(DataRecoveryService* service) { theService = service; }
+
+DataRecoveryService* DomainIB::Service() { return theService; }
+
+DeviceList DomainIB::ListBackups() {
+  DeviceList devices;
+  wxCHECK_MSG(theService != nullptr, devices, "the service is bound at start-up");
+  for (BackupEntry* entry = theService->ScanBackups(); entry != nullptr; entry = entry->next) {
+    devices.push_back(NewDevice(entry));
+  }
+  return devices;
+}
+
+void DomainIB::ReleaseBackups(DeviceList& devices) {
+  BackupEntry* head = devices.empty() ? nullptr : devices.front()->entry;
+  devices.clear();
+  if (head != nullptr) theService->FreeBackups(head);
+}
+
+wxString DomainIB::PlistToString(plist_t node) {
+  if (node == nullptr || plist_get_node_type(node) != PLIST_STRING) return wxString();
+  uint64_t length = 0;
+  const char* text = plist_get_string_ptr(node, &length);
+  return text == nullptr ? wxString() : FromUtf8(text, length);
+}
+
+void DomainIB::RunScan(TaskRecord* record) {
+  Device* device = record->device;
+  wxEvtHandler* handler = record->handler;
+  const std::atomic<bool>* stop = record->stop;
+  for (size_t i = 0; i + 1 < kScanOrder.size(); ++i) {
+    Post(handler, NewKindEvent(kScanOrder[i], ScanKind(device, kScanOrder[i], stop)));
+  }
+  wxThreadEvent* last = NewKindEvent(kScanOrder.back(), ScanKind(device, kScanOrder.back(), stop));
+  // Once the final event is queued, the receiver may end the program: nothing
+  // of this task may be touched after it.
+  kvDELETE("src/domain/domain_ib", 501, record);
+  Post(handler, last);
+}
+
+KindList* DomainIB::ReadKind(Device* device, KindCode kind) {
+  switch (kind) {
+    case KindCallHistory:
+      return ReadCallHistory(device);
+    case KindContact:
+      return ReadContacts(device);
+    case KindSms:
+      return ReadMessages(device);
+    case KindNote:
+      return ReadNotes(device);
+    case KindSafari:
+      return ReadSafari(device);
+    case KindCalendar:
+    case KindReminder:
+      return ReadCalendar(device, kind);
+    case KindVoiceMemo:
+      return ReadVoiceMemos(device);
+    case KindCameraRoll:
+    case KindPhotoStream:
+      return ReadPhotos(device, kind);
+    default:
+      return new KindList();
+  }
+}
+
+}  // namespace app

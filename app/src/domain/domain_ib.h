@@ -1,0 +1,79 @@
+// The program's side of the backup reader: the service record, the list of
+// backups as Devices, and the scan task that turns each data kind of one
+// backup into a kind list posted to the data-kind screen.
+#pragma once
+
+#include <wx/event.h>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "domain/kind_obj.h"
+#include "kv_ib.h"
+
+class wxWindow;
+
+namespace app {
+
+// The record of the scan and thumbnail tasks; none of its pointers is owned.
+struct TaskRecord {
+  Device* device = nullptr;
+  wxEvtHandler* handler = nullptr;  // receives the task's events
+  wxWindow* view = nullptr;
+  KindList* photos = nullptr;
+  // The task stops at its next item once this is set (TaskCounter::StopFlag);
+  // NULL: it never stops early.
+  const std::atomic<bool>* stop = nullptr;
+};
+
+// The Devices of the backups, in the reader's order: the first stands for
+// the head of the reader's list.
+using DeviceList = std::vector<std::unique_ptr<Device>>;
+
+class DomainIB {
+ public:
+  virtual ~DomainIB() = default;
+
+  // The kinds in the order the scan reads and posts them; the last one's
+  // event is the scan's final event.
+  static constexpr std::array<KindCode, Device::kKindCount> kScanOrder = {0, 3, 4, 5, 6, 1, 2, 7, 8, 9};
+
+  // Binds the reader's service record; on the GUI thread, before any task.
+  static void CreateService();
+  static void FreeService();
+  // Uses `service` (owned by the caller) in place of the reader's.
+  static void SetService(DataRecoveryService* service);
+  static DataRecoveryService* Service();
+
+  // One Device per backup the reader finds.
+  static DeviceList ListBackups();
+  // Frees the Devices, then the reader's list they pointed into; once every
+  // task has ended.
+  static void ReleaseBackups(DeviceList& devices);
+
+  // The text of a string node; empty for NULL or any other node.
+  static wxString PlistToString(plist_t node);
+
+  // The scan task: posts the ten kind lists of record->device to
+  // record->handler in kScanOrder, each kind after a stop request as an empty
+  // list, and deletes the record before it posts the last one.
+  static void RunScan(TaskRecord* record);
+
+  // The kind readers: a new list of the kind's records (empty when the
+  // reader gives nothing). Calendar serves 5 and 6, photos 8 and 9.
+  static KindList* ReadCallHistory(Device* device);
+  static KindList* ReadContacts(Device* device);
+  static KindList* ReadMessages(Device* device);
+  static KindList* ReadNotes(Device* device);
+  static KindList* ReadSafari(Device* device);
+  static KindList* ReadCalendar(Device* device, KindCode kind);
+  static KindList* ReadVoiceMemos(Device* device);
+  static KindList* ReadPhotos(Device* device, KindCode kind);
+
+  // The reader of one kind code.
+  static KindList* ReadKind(Device* device, KindCode kind);
+};
+
+}  // namespace app
