@@ -1,23 +1,47 @@
 // The leak tracker and the allocation wrappers that carry a source location.
 #include "kv_track.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
+// What one registration recorded. The readers register an object per row,
+// so the text is made only when someone asks for it.
+struct Entry {
+  const char* file;  // interned, so it outlives whatever the caller passed
+  int line;
+  const char* op;  // interned
+  int isNew;
+  std::string description;  // made on the first KvTrackedDescription
+};
+
 struct LeakTracker {
-  std::map<uintptr_t, char*> leakMap;
+  std::unordered_map<uintptr_t, Entry> live;
+  // The few distinct source and operation texts, each kept once.
+  std::unordered_map<std::string_view, std::unique_ptr<std::string>> names;
   long leakCount = 0;
 
-  ~LeakTracker() { Clear(); }
+  const char* Intern(const char* text) {
+    auto found = names.find(text);
+    if (found == names.end()) {
+      auto owned = std::make_unique<std::string>(text);
+      const std::string_view key = *owned;
+      found = names.emplace(key, std::move(owned)).first;
+    }
+    return found->second->c_str();
+  }
 
   void Clear() {
-    for (auto& entry : leakMap) free(entry.second);
-    leakMap.clear();
+    live.clear();
     leakCount = 0;
   }
 };
@@ -27,15 +51,13 @@ LeakTracker& Tracker() {
   return tracker;
 }
 
-char* Describe(const char* file, int line, const char* op, int isNew, uintptr_t address) {
+std::string Describe(const Entry& entry, uintptr_t address) {
   // 40 bytes beyond the path hold the separators, the line, "kvNEW", the flag
   // and a 64-bit hexadecimal address; snprintf cuts anything longer.
-  const size_t size = strlen(file) + 40;
-  char* text = static_cast<char*>(calloc(1, size));
-  if (text != nullptr) {
-    snprintf(text, size, "%s:%d:%s:%d:%" PRIxPTR, file, line, op, isNew, address);
-  }
-  return text;
+  std::vector<char> text(strlen(entry.file) + 40);
+  snprintf(text.data(), text.size(), "%s:%d:%s:%d:%" PRIxPTR, entry.file, entry.line, entry.op, entry.isNew,
+           address);
+  return text.data();
 }
 
 }  // namespace
@@ -43,15 +65,12 @@ char* Describe(const char* file, int line, const char* op, int isNew, uintptr_t 
 int KvTrackObject(const char* file, int line, const char* op, int isNew, const void* obj) {
   LeakTracker& tracker = Tracker();
   const uintptr_t address = reinterpret_cast<uintptr_t>(obj);
-  char*& text = tracker.leakMap[address];
   if (isNew != 0) {
-    free(text);  // a replaced description would otherwise be lost
-    text = Describe(file, line, op, isNew, address);
+    // A second registration of one address replaces the first's record.
+    tracker.live.insert_or_assign(address, Entry{tracker.Intern(file), line, tracker.Intern(op), isNew, {}});
     ++tracker.leakCount;
   } else {
-    if (text == nullptr) return 0;
-    free(text);
-    text = nullptr;
+    if (tracker.live.erase(address) == 0) return 0;
     --tracker.leakCount;
   }
   return static_cast<int>(tracker.leakCount);
@@ -62,17 +81,22 @@ long KvLeakCount() { return Tracker().leakCount; }
 void KvDumpLeaks() {
   LeakTracker& tracker = Tracker();
   printf("leak obj num %ld\n", tracker.leakCount);
-  for (const auto& entry : tracker.leakMap) {
-    if (entry.second != nullptr) puts(entry.second);
-  }
+  std::vector<uintptr_t> addresses;
+  addresses.reserve(tracker.live.size());
+  for (const auto& entry : tracker.live) addresses.push_back(entry.first);
+  std::sort(addresses.begin(), addresses.end());
+  for (uintptr_t address : addresses) puts(Describe(tracker.live.at(address), address).c_str());
 }
 
 void KvResetTracker() { Tracker().Clear(); }
 
 const char* KvTrackedDescription(const void* obj) {
-  const auto& map = Tracker().leakMap;
-  auto it = map.find(reinterpret_cast<uintptr_t>(obj));
-  return it == map.end() ? nullptr : it->second;
+  const uintptr_t address = reinterpret_cast<uintptr_t>(obj);
+  auto it = Tracker().live.find(address);
+  if (it == Tracker().live.end()) return nullptr;
+  Entry& entry = it->second;
+  if (entry.description.empty()) entry.description = Describe(entry, address);
+  return entry.description.c_str();
 }
 
 void* KvMalloc(const char*, int, size_t size) { return malloc(size); }

@@ -1,4 +1,4 @@
-// FromUtf8: valid texts unchanged, each ill-formed piece one U+FFFD, the rest kept.
+// FromUtf8 and ToUtf8: valid texts unchanged, each ill-formed piece one U+FFFD, the rest kept.
 #include "util/utf8.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FromUtf8, NullTerminatedAndNull) {
   EXPECT_EQ(FromUtf8("Lee\xE2\x82\xAC").ToStdWstring(), L"Lee\u20AC");
   EXPECT_TRUE(FromUtf8(nullptr).empty());
+}
+
+TEST(ToUtf8, EncodesScalarValuesAndReplacesTheRest) {
+  EXPECT_EQ(ToUtf8(wxString(L"a\u00E9\u20AC\U0001F600")), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+  EXPECT_EQ(ToUtf8(wxString(std::wstring(L"a\0b", 3))), std::string("a\0b", 3));
+  // Units that no UTF-8 decoder gives, but that a wxString can hold.
+  const std::wstring invalid{L'x', wchar_t(0xD800), wchar_t(0x110000), wchar_t(-1), L'y'};
+  EXPECT_EQ(ToUtf8(wxString(invalid)), "x\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDy");
+  EXPECT_EQ(ToUtf8(FromUtf8("Ann\xFFLee")), "Ann\xEF\xBF\xBDLee");
 }
 
 }  // namespace

@@ -52,10 +52,12 @@ void Backup::AddRecord(ManifestRecord record) { records_.push_back(std::move(rec
 
 void Backup::WriteManifest() { WriteRaw("Manifest.mbdb", EncodeManifest(records_)); }
 
+std::string BackupRootOf(const std::string& dataHome) { return dataHome + "/Apple Computer/MobileSync/Backup/"; }
+
 BackupRoot::BackupRoot(bool oddPath)
     : home_(oddPath ? "kv data %#?" : "kvdata"),
       env_("XDG_DATA_HOME", home_.path().c_str()),
-      root_(home_.path() + "/Apple Computer/MobileSync/Backup/") {
+      root_(BackupRootOf(home_.path())) {
   fs::create_directories(root_);
 }
 

@@ -63,11 +63,11 @@ void AddMessages(Backup& backup) {
 }
 
 void AddNotesAndSafari(Backup& backup) {
-  backup.AddDatabase("HomeDomain", "Library/Notes/notes.sqlite",
+  backup.AddDatabase(kNotesDomain, kNotesPath,
                      NotesDatabaseSql({{600000000.0, 600003600.0, kEveryKindNoteTitle, "<div>milk</div>"}}));
-  backup.AddDatabase("HomeDomain", "Library/Safari/Bookmarks.db",
+  backup.AddDatabase(kSafariDomain, kBookmarksPath,
                      BookmarksDatabaseSql({{"Example", "http://example.com/"}}));
-  backup.AddFile("HomeDomain", "Library/Safari/History.plist",
+  backup.AddFile(kSafariDomain, kHistoryPath,
                  EncodeHistoryPlist({{"http://example.org/news", "News", "600000000.5", 3}}, PlistFormat::Binary));
 }
 
@@ -90,7 +90,7 @@ void AddCalendar(Backup& backup) {
 }
 
 void AddMedia(Backup& backup) {
-  backup.AddDatabase("MediaDomain", "Media/Recordings/Recordings.db",
+  backup.AddDatabase(kRecordingsDomain, kRecordingsPath,
                      RecordingsDatabaseSql({{600000000.0, 61.9, "/var/mobile/Media/Recordings/memo 1.m4a", "Memo"}}));
   backup.AddFile("MediaDomain", "Media/Recordings/memo 1.m4a", kEveryKindMemoContent);
   AssetRow camera;
@@ -99,7 +99,7 @@ void AddMedia(Backup& backup) {
   AssetRow stream;
   stream.directory = "PhotoStreamsData/1/100APPLE";
   stream.fileName = "IMG_0002.JPG";
-  backup.AddDatabase("CameraRollDomain", "Media/PhotoData/Photos.sqlite", PhotosDatabaseSql({camera, stream}));
+  backup.AddDatabase(kPhotosDomain, kPhotosPath, PhotosDatabaseSql({camera, stream}));
   backup.AddFile("CameraRollDomain", "Media/DCIM/100APPLE/IMG_0001.JPG", "jpeg one");
   backup.AddFile("MediaDomain", "Media/PhotoStreamsData/1/100APPLE/IMG_0002.JPG", "jpeg two");
 }

@@ -9,8 +9,6 @@ namespace kit {
 
 namespace {
 
-constexpr int64_t kAppleEpochOffset = 978307200;  // 2001-01-01 UTC in Unix seconds
-
 plist_t NewDate(int64_t unixSeconds) {
   int64_t sinceApple = unixSeconds - kAppleEpochOffset;
   if (sinceApple < std::numeric_limits<int32_t>::min() || sinceApple > std::numeric_limits<int32_t>::max()) {

@@ -5,6 +5,9 @@
 
 namespace kit {
 
+const char kNotesDomain[] = "HomeDomain";
+const char kNotesPath[] = "Library/Notes/notes.sqlite";
+
 namespace {
 
 constexpr char kSchema[] =

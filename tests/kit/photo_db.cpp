@@ -5,6 +5,9 @@
 
 namespace kit {
 
+const char kPhotosDomain[] = "CameraRollDomain";
+const char kPhotosPath[] = "Media/PhotoData/Photos.sqlite";
+
 namespace {
 
 constexpr char kSchema[] =

@@ -118,4 +118,11 @@ std::vector<std::map<std::string, std::string>> DictRows(plist_t array) {
   return rows;
 }
 
+std::vector<std::string> Column(const std::vector<std::map<std::string, std::string>>& rows, const std::string& key) {
+  std::vector<std::string> values;
+  values.reserve(rows.size());
+  for (const auto& row : rows) values.push_back(row.at(key));
+  return values;
+}
+
 }  // namespace kit

@@ -2,6 +2,9 @@
 #include <array>
 #include <cstdio>
 #include <random>
+#include <string>
+#include <unordered_set>
+#include <utility>
 
 #include "kit/backup_kit.h"
 
@@ -155,7 +158,16 @@ std::vector<ManifestRecord> RealisticRecords(size_t count, uint32_t seed) {
   Random rng(seed);
   std::vector<ManifestRecord> records;
   records.reserve(count);
-  for (size_t i = 0; i < count; ++i) records.push_back(MakeRecord(rng, i));
+  // A device backs up each (domain, path) once. A repeated draw is drawn
+  // again: a good share of the places name their file after the record's
+  // index, so a fresh one comes within a few draws.
+  std::unordered_set<std::string> taken;
+  taken.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    ManifestRecord record = MakeRecord(rng, i);
+    while (!taken.insert(record.domain + '\0' + record.path).second) record = MakeRecord(rng, i);
+    records.push_back(std::move(record));
+  }
   return records;
 }
 

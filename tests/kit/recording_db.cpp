@@ -5,6 +5,9 @@
 
 namespace kit {
 
+const char kRecordingsDomain[] = "MediaDomain";
+const char kRecordingsPath[] = "Media/Recordings/Recordings.db";
+
 namespace {
 
 constexpr char kSchema[] =

@@ -6,6 +6,10 @@
 
 namespace kit {
 
+const char kSafariDomain[] = "HomeDomain";
+const char kBookmarksPath[] = "Library/Safari/Bookmarks.db";
+const char kHistoryPath[] = "Library/Safari/History.plist";
+
 namespace {
 
 constexpr char kBookmarksSchema[] =

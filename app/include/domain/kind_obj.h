@@ -3,6 +3,7 @@
 #pragma once
 
 #include <wx/arrstr.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 #include <array>
@@ -113,7 +114,10 @@ class Photo : public KvBase {
   wxString file_name;
   wxString path;  // full path of the backed-up picture
   wxString size;
-  wxBitmap* thumbnail = nullptr;  // owned; set once by the thumbnail task
+  wxBitmap* thumbnail = nullptr;  // owned; made on the GUI thread from `image`
+  // The decoded, scaled picture: written by the thumbnail task on its thread,
+  // freed on the GUI thread once `thumbnail` is made from it.
+  wxImage image;
 };
 
 // One backup. Its kind lists are indexed by KindCode: 0 CallHistory,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/event.h>
+#include <wx/gdicmn.h>
 
 #include <array>
 #include <atomic>
@@ -13,6 +14,7 @@
 #include "domain/kind_obj.h"
 #include "kv_ib.h"
 
+class wxBitmap;
 class wxWindow;
 
 namespace app {
@@ -74,6 +76,26 @@ class DomainIB {
 
   // The reader of one kind code.
   static KindList* ReadKind(Device* device, KindCode kind);
+
+  // Photos per ID_THUMB_BATCH event, and the box a thumbnail fits in.
+  static constexpr int kThumbnailBatch = 20;
+  static constexpr int kThumbnailBox = 100;
+  // The theme picture of a photo that cannot be decoded.
+  static constexpr const char* kUnloadPicture = "image/content/unload_picture.png";
+
+  // The thumbnail task: decodes each photo of record->photos into its
+  // `image`, at FitThumbnailSize, and posts to record->handler (which must
+  // be set) an ID_THUMB_BATCH for every kThumbnailBatch photos, one more for
+  // the rest, then ID_THUMB_DONE. After a stop request the photos done so far
+  // go in one last batch. Deletes the record before its final event.
+  static void RunThumbnails(TaskRecord* record);
+  // The thumbnail size of a width by height image: inside the box, never
+  // larger than the image, at least 1 by 1.
+  static wxSize FitThumbnailSize(int width, int height);
+  // GUI thread: photos first to last of a batch get their thumbnails from
+  // their images, which are freed; a photo without an image gets a copy of
+  // `fallback`, or none when that is wxNullBitmap.
+  static void MakeBatchBitmaps(const KindList& photos, int first, int last, const wxBitmap& fallback);
 };
 
 }  // namespace app

@@ -28,4 +28,12 @@ wxThreadEvent* NewBatchEvent(int first, int last, TaskRecord* record) {
 
 TaskRecord* BatchRecordOf(const wxThreadEvent& event) { return event.GetPayload<TaskRecord*>(); }
 
+wxThreadEvent* NewExportDoneEvent(int failures) {
+  auto* event = new wxThreadEvent(wxEVT_THREAD, ID_EXPORT_DONE);
+  event->SetInt(failures);
+  return event;
+}
+
+int ExportFailuresOf(const wxThreadEvent& event) { return event.GetInt(); }
+
 }  // namespace app

@@ -28,6 +28,10 @@ wxThreadEvent* NewBatchEvent(int first, int last, TaskRecord* record);
 // The record that a batch event carries; the receiver deletes it.
 TaskRecord* BatchRecordOf(const wxThreadEvent& event);
 
+// A new export done event telling how many chosen items were not exported.
+wxThreadEvent* NewExportDoneEvent(int failures);
+int ExportFailuresOf(const wxThreadEvent& event);
+
 // The result of the update check, as a wxCommandEvent's string.
 wxDECLARE_EVENT(EVT_UPDATE_RESULT, wxCommandEvent);
 // Types that nothing posts or handles yet.

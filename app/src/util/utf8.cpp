@@ -1,9 +1,12 @@
-// UTF-8 decoding with U+FFFD for ill-formed input, done here rather than by
-// wxWidgets, whose conversion drops the whole text at the first bad byte.
+// UTF-8 decoding with U+FFFD for ill-formed input, and encoding, done here
+// rather than by wxWidgets, whose conversions drop the whole text at the first
+// bad byte or unit.
 #include "util/utf8.h"
 
 #include <cstring>
 #include <string>
+
+#include "kvtool/kv_tool.h"
 
 namespace app {
 namespace {
@@ -33,6 +36,14 @@ bool ReadLead(unsigned char b, Lead& lead) {
     return false;
   }
   return true;
+}
+
+// The bytes that KVCodePointToUTF8 writes for `unit` (U+FFFD takes three).
+size_t EncodedSize(char32_t unit) {
+  if (unit < 0x80) return 1;
+  if (unit < 0x800) return 2;
+  if (unit < 0x10000 || unit > 0x10FFFF) return 3;
+  return 4;
 }
 
 }  // namespace
@@ -66,5 +77,32 @@ wxString FromUtf8(const char* data, size_t size) {
 }
 
 wxString FromUtf8(const char* text) { return text == nullptr ? wxString() : FromUtf8(text, std::strlen(text)); }
+
+size_t Utf8Size(const wxString& text) {
+  const wxStringCharType* units = text.wx_str();
+  size_t size = 0;
+  for (size_t i = 0; i < text.length(); ++i) size += EncodedSize(char32_t(units[i]));
+  return size;
+}
+
+char* WriteUtf8(const wxString& text, char* out) {
+  const wxStringCharType* units = text.wx_str();
+  for (size_t i = 0; i < text.length(); ++i) {
+    const auto unit = char32_t(units[i]);
+    if (unit < 0x80) {
+      *out++ = char(unit);
+    } else {
+      out += KVCodePointToUTF8(unit, out);
+    }
+  }
+  return out;
+}
+
+std::string ToUtf8(const wxString& text) {
+  // Sized first, so that the text gets exactly its own bytes.
+  std::string out(Utf8Size(text), '\0');
+  WriteUtf8(text, out.data());
+  return out;
+}
 
 }  // namespace app

@@ -22,6 +22,8 @@ class KeyIndex {
       if (keys[i].empty()) continue;
       headOf_[i] = heads_.try_emplace(keys[i], i).first->second;
       maxSlashes_ = std::max(maxSlashes_, static_cast<size_t>(std::count(keys[i].begin(), keys[i].end(), '/')));
+      if (keys[i].size() >= lengths_.size()) lengths_.resize(keys[i].size() + 1, false);
+      lengths_[keys[i].size()] = true;
     }
   }
 
@@ -46,6 +48,8 @@ class KeyIndex {
  private:
   template <typename Visit>
   void VisitKey(std::string_view key, Visit& visit) const {
+    // Most candidates have a length that no key has, and need no hashing.
+    if (key.size() >= lengths_.size() || !lengths_[key.size()]) return;
     const auto it = heads_.find(key);
     if (it != heads_.end()) visit(it->second);
   }
@@ -53,6 +57,7 @@ class KeyIndex {
   std::unordered_map<std::string_view, size_t> heads_;
   std::vector<size_t> headOf_;
   size_t maxSlashes_ = 0;
+  std::vector<bool> lengths_;  // lengths_[n]: some key has n bytes
 };
 
 bool InFolders(const std::string& path, const std::vector<std::string_view>& folders) {

@@ -1,7 +1,7 @@
 // Date and duration texts of the kind results, computed in 64-bit time.
 #include "util/utils.h"
 
-#include <cinttypes>
+#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -9,14 +9,39 @@
 namespace kvib {
 namespace {
 
+// Writes `value` (0 to 10^digits - 1) as exactly `digits` decimal digits.
+char* PutDigits(char* out, unsigned value, int digits) {
+  for (int i = digits - 1; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return out + digits;
+}
+
 // The 19-character date text of a broken-down time; the year is widened so a
-// far-off year cannot overflow.
+// far-off year cannot overflow. Readers format one per row, so the common
+// four-digit years are written digit by digit rather than through snprintf.
 std::string DateText(const struct tm& parts) {
-  char text[64];
-  snprintf(text, sizeof text, "%.4lld-%.2d-%.2d %.2d:%.2d:%.2d",
-           static_cast<long long>(parts.tm_year) + 1900, parts.tm_mon + 1, parts.tm_mday,
-           parts.tm_hour, parts.tm_min, parts.tm_sec);
-  return text;
+  const long long year = static_cast<long long>(parts.tm_year) + 1900;
+  if (year < 0 || year > 9999) {
+    char text[64];
+    snprintf(text, sizeof text, "%.4lld-%.2d-%.2d %.2d:%.2d:%.2d", year, parts.tm_mon + 1,
+             parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
+    return text;
+  }
+  char text[19];
+  char* out = PutDigits(text, static_cast<unsigned>(year), 4);
+  *out++ = '-';
+  out = PutDigits(out, static_cast<unsigned>(parts.tm_mon + 1), 2);
+  *out++ = '-';
+  out = PutDigits(out, static_cast<unsigned>(parts.tm_mday), 2);
+  *out++ = ' ';
+  out = PutDigits(out, static_cast<unsigned>(parts.tm_hour), 2);
+  *out++ = ':';
+  out = PutDigits(out, static_cast<unsigned>(parts.tm_min), 2);
+  *out++ = ':';
+  PutDigits(out, static_cast<unsigned>(parts.tm_sec), 2);
+  return std::string(text, sizeof text);
 }
 
 enum class Zone { Local, Utc };
@@ -40,10 +65,18 @@ std::string FormatSeconds(int64_t unixSeconds, Zone zone) {
 
 std::string FormatDuration(int64_t seconds) {
   if (seconds < 0) seconds = 0;
+  // Hours take as many digits as they need (13 at most), at least two; the
+  // minutes and seconds take 6 characters after them.
   char text[32];
-  snprintf(text, sizeof text, "%.2" PRId64 ":%.2" PRId64 ":%.2" PRId64, seconds / 3600,
-           seconds % 3600 / 60, seconds % 60);
-  return text;
+  char* out = text;
+  const int64_t hours = seconds / 3600;
+  if (hours < 10) *out++ = '0';
+  out = std::to_chars(out, text + sizeof text - 6, hours).ptr;
+  *out++ = ':';
+  out = PutDigits(out, static_cast<unsigned>(seconds % 3600 / 60), 2);
+  *out++ = ':';
+  out = PutDigits(out, static_cast<unsigned>(seconds % 60), 2);
+  return std::string(text, out);
 }
 
 std::string FormatUnixTime(int64_t unixSeconds) { return FormatSeconds(unixSeconds, Zone::Local); }

@@ -59,7 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"AppleOverflow", kUtc, kvib::FormatAppleTime, kMax, ""},
         TimeCase{"UtcIgnoresTheZone", kTokyo, kvib::FormatUtcTime, 978307200 + 4 * 86400,
                  "2001-01-05 00:00:00"},
-        TimeCase{"UtcUnbreakable", kTokyo, kvib::FormatUtcTime, kMin, ""}),
+        TimeCase{"UtcUnbreakable", kTokyo, kvib::FormatUtcTime, kMin, ""},
+        // Four-digit years and the others take different paths.
+        TimeCase{"UtcLastSecondOfYear9999", kUtc, kvib::FormatUtcTime, 253402300799,
+                 "9999-12-31 23:59:59"},
+        TimeCase{"UtcYear10000", kUtc, kvib::FormatUtcTime, 253402300800, "10000-01-01 00:00:00"},
+        TimeCase{"UtcYearZero", kUtc, kvib::FormatUtcTime, -62135596801, "0000-12-31 23:59:59"},
+        TimeCase{"UtcYearMinusOne", kUtc, kvib::FormatUtcTime, -62167305600, "-0001-12-31 00:00:00"}),
     [](const testing::TestParamInfo<TimeCase>& info) { return info.param.name; });
 
 TEST(FormatNow, IsTheCurrentLocalTimeInTheDateShape) {

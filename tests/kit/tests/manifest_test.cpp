@@ -1,7 +1,9 @@
 // The kit's manifest bytes and hashed names, checked against hand-made values.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "kit/backup_kit.h"
 
@@ -92,6 +94,15 @@ TEST(KitManifest, RealisticRecordsAreReproducibleAndMixed) {
   EXPECT_GT(folders, 100u);
   EXPECT_GT(files, 3000u);
   EXPECT_GT(withProperties, 0u);
+}
+
+// Past 99,990 records the camera roll's numbering starts over, and the
+// preference files of the few apps repeat from the first records on.
+TEST(KitManifest, RealisticRecordsNeverRepeatADomainAndPath) {
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const kit::ManifestRecord& r : kit::RealisticRecords(120000, 3)) {
+    ASSERT_TRUE(seen.emplace(r.domain, r.path).second) << r.domain << "-" << r.path;
+  }
 }
 
 }  // namespace

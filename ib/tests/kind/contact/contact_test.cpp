@@ -54,11 +54,7 @@ class ContactTest : public ::testing::Test {
     return kit::DictRows(result.get());
   }
 
-  static std::vector<std::string> Column(const Rows& rows, const std::string& key) {
-    std::vector<std::string> values;
-    for (const auto& row : rows) values.push_back(row.at(key));
-    return values;
-  }
+  static std::vector<std::string> Column(const Rows& rows, const std::string& key) { return kit::Column(rows, key); }
 
   // Apple seconds read back in a zone nine hours ahead of UTC.
   kit::ScopedTimeZone zone_{"JST-9"};

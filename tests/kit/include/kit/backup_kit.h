@@ -101,10 +101,13 @@ std::string HashedName(const std::string& domain, const std::string& path);
 
 // `count` records of the domains and paths a real device backs up (app
 // containers, camera roll, media, databases, preferences), reproducibly from
-// `seed`; sizes, times and modes filled in.
+// `seed`; sizes, times and modes filled in; no (domain, path) twice.
 std::vector<ManifestRecord> RealisticRecords(size_t count, uint32_t seed);
 
 // ---- Info.plist -------------------------------------------------------------
+
+// 2001-01-01 00:00:00 UTC in Unix seconds: the base of the times devices store.
+constexpr int64_t kAppleEpochOffset = 978307200;
 
 enum class PlistFormat { Xml, Binary };
 
@@ -168,6 +171,10 @@ class Backup {
   std::string folder_;
   std::vector<ManifestRecord> records_;
 };
+
+// The backup root of a data folder (what XDG_DATA_HOME names, without a
+// trailing '/'): dataHome + "/Apple Computer/MobileSync/Backup/".
+std::string BackupRootOf(const std::string& dataHome);
 
 // A backup root below a fresh data folder, with XDG_DATA_HOME pointing at it
 // for the object's life. With `oddPath` the data folder's path holds a blank,

@@ -8,6 +8,10 @@
 
 namespace kit {
 
+// Where a backup keeps the notes database.
+extern const char kNotesDomain[];
+extern const char kNotesPath[];
+
 // One note; nullopt is an SQL NULL. Dates are Apple seconds (since
 // 2001-01-01 UTC), stored as the device stores them: as a real number.
 struct NoteRow {

@@ -9,6 +9,10 @@
 
 namespace kit {
 
+// Where a backup keeps the photo database.
+extern const char kPhotosDomain[];
+extern const char kPhotosPath[];
+
 // One asset; nullopt is an SQL NULL. The directory is relative to Media/,
 // such as "DCIM/100APPLE"; the creation date is Apple seconds as a real number.
 struct AssetRow {

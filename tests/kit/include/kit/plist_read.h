@@ -21,4 +21,8 @@ std::vector<std::string> DictKeys(plist_t dict);
 // as decimal digits, anything else as its PlistText. Empty for NULL.
 std::vector<std::map<std::string, std::string>> DictRows(plist_t array);
 
+// The value of `key` in each of `rows`, in row order; throws std::out_of_range
+// for a row without the key, so a test fails rather than compares a default.
+std::vector<std::string> Column(const std::vector<std::map<std::string, std::string>>& rows, const std::string& key);
+
 }  // namespace kit

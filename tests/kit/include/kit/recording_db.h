@@ -8,6 +8,10 @@
 
 namespace kit {
 
+// Where a backup keeps the voice-memo database.
+extern const char kRecordingsDomain[];
+extern const char kRecordingsPath[];
+
 // One memo; nullopt is an SQL NULL. The date is Apple seconds (since
 // 2001-01-01 UTC) and the duration seconds, both stored as real numbers as
 // the device stores them; the path is the device path of the audio file.

@@ -11,6 +11,11 @@
 
 namespace kit {
 
+// Where a backup keeps the two Safari files.
+extern const char kSafariDomain[];
+extern const char kBookmarksPath[];
+extern const char kHistoryPath[];
+
 // One row of the bookmarks table; nullopt is an SQL NULL. A row without a url
 // is stored as a folder, as devices store folders.
 struct BookmarkRow {

@@ -1,0 +1,112 @@
+// The export of the chosen items of one kind into a folder: one HTML page
+// for each text kind, copies of the backed-up files for voice memos and
+// photos. Runs as the body of one task on a TaskThread.
+#pragma once
+
+#include <wx/event.h>
+#include <wx/string.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "domain/kind_obj.h"
+
+class wxWindow;
+
+namespace app {
+
+// One export request. The export task deletes it; the creator deletes it
+// itself when no task starts.
+class ExportTask {
+ public:
+  wxEvtHandler* handler = nullptr;  // receives the done event; not owned
+  wxWindow* view = nullptr;         // the grid the items were chosen in; never read here; not owned
+  const KindList* list = nullptr;   // the kind list of `kind`; not owned
+  wxString folder;                  // the output folder
+  int kind = -1;                    // a KindCode
+  std::vector<int> positions;       // places in `list` of the chosen items, each inside it
+};
+
+// The rows of one page, the column titles first, each cell UTF-8 text. The
+// cells' bytes are kept in large blocks, so that a page of many rows costs no
+// allocation per cell.
+class ExportTable {
+ public:
+  // Appends a cell to the row being built: UTF-8 bytes as they are, or a
+  // record's text converted.
+  void AddCell(std::string_view bytes);
+  void AddCell(const char* bytes) { AddCell(std::string_view(bytes)); }
+  void AddCell(const std::string& bytes) { AddCell(std::string_view(bytes)); }
+  void AddCell(const wxString& text);
+  // Ends the row being built; a row without cells is not kept.
+  void EndRow();
+
+  size_t RowCount() const { return row_ends_.size(); }
+  // Row `row` holds the cells from FirstCell(row) up to EndCell(row).
+  size_t FirstCell(size_t row) const { return row == 0 ? 0 : row_ends_[row - 1]; }
+  size_t EndCell(size_t row) const { return row_ends_[row]; }
+  std::string_view Cell(size_t cell) const { return cells_[cell]; }
+  size_t CellCount() const { return cells_.size(); }
+  size_t ByteCount() const { return bytes_; }
+
+ private:
+  // Room for `size` bytes that never move.
+  char* Allocate(size_t size);
+
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* free_ = nullptr;  // the unused end of the last block
+  size_t free_size_ = 0;
+  std::deque<std::string_view> cells_;  // a deque, which never moves what it holds
+  std::vector<size_t> row_ends_;        // where each row's cells end
+  size_t bytes_ = 0;
+};
+
+class DomainExport {
+ public:
+  virtual ~DomainExport() = default;
+
+  // The task body: exports task->kind, deletes the task, and then, as its
+  // last step, queues ID_EXPORT_DONE carrying the number of chosen items
+  // that could not be exported to task->handler.
+  static void RunExport(ExportTask* task);
+
+  // The kind's page (kinds 0 to 6) or copies (7 to 9) of the chosen items;
+  // each returns the number of those that could not be exported. Nothing
+  // chosen writes nothing.
+  static int ExportCallHistory(const ExportTask& task);
+  static int ExportContacts(const ExportTask& task);
+  static int ExportMessages(const ExportTask& task);
+  static int ExportNotes(const ExportTask& task);
+  static int ExportSafari(const ExportTask& task);
+  static int ExportCalendar(const ExportTask& task);
+  static int ExportReminders(const ExportTask& task);
+  static int ExportVoiceMemos(const ExportTask& task);
+  static int ExportPhotos(const ExportTask& task);
+  static int ExportPhotoStream(const ExportTask& task);
+
+  // Appends a row of `cells`, each UTF-8 bytes or a record's text; no
+  // cells add nothing.
+  template <class... Cells>
+  static void AddRow(ExportTable& table, const Cells&... cells) {
+    (table.AddCell(cells), ...);
+    table.EndRow();
+  }
+  // The table as a compact JSON array of arrays of strings that can stand
+  // inside a page's script: '<', '>', '&', U+2028 and U+2029 are \u escapes.
+  static std::string ToJson(const ExportTable& table);
+  // Writes the page at `page_path`: the template with its first
+  // "var data = [];" given `data` and its first "<title></title>" given
+  // `title`. The template is read completely before anything is written, and
+  // the page appears whole or not at all. True when the page was written
+  // with the data; a template without the data marker gives a page without it.
+  static bool FillTemplate(const std::string& template_path, const std::string& page_path, const std::string& data,
+                           const std::string& title);
+  // Copies the file at `source` to `destination`, which appears whole or not
+  // at all; an existing file there is replaced. True when it was copied.
+  static bool CopyFile(const std::string& source, const std::string& destination);
+};
+
+}  // namespace app

@@ -1,0 +1,148 @@
+// Whole-file reads, staged writes and copies for the export, each write and
+// close checked, on plain POSIX descriptors.
+#include "domain/export_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+namespace app {
+namespace {
+
+constexpr size_t kReadSize = size_t(256) << 10;
+// Well below the most that one call may move (a little under 2 GiB).
+constexpr size_t kKernelCopySize = size_t(1) << 30;
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= size_t(written);
+  }
+  return true;
+}
+
+// The folder part of a path, so that the temporary file lies beside the
+// destination and the rename stays within one file system.
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+// The umask as the kernel reports it; a negative value when it cannot say.
+// Reading it by setting it would change it for every thread for a moment.
+long ReadUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.compare(0, 6, "Umask:") == 0) return std::strtol(line.c_str() + 6, nullptr, 8);
+  }
+  return -1;
+}
+
+// Whether a failed kernel copy may still succeed by reading and writing:
+// file systems or kernels that cannot copy this pair themselves.
+bool KernelCannotCopy(int error) {
+  return error == EXDEV || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP;
+}
+
+// A new hidden file beside `destination`, with the mode fopen would give;
+// `temporary` gets its name as soon as it exists. -1 when it cannot be made.
+int CreateTemporary(const std::string& destination, std::string& temporary) {
+  std::string name = FolderOf(destination) + "/.partial-XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  temporary = name;
+  if (::fchmod(fd, NewFileMode()) == 0) return fd;
+  ::close(fd);
+  return -1;
+}
+
+}  // namespace
+
+UniqueFd::~UniqueFd() { Close(); }
+
+bool UniqueFd::Close() {
+  if (fd_ < 0) return true;
+  // Linux releases the descriptor also when close fails, so it is never retried.
+  const bool closed = ::close(fd_) == 0;
+  fd_ = -1;
+  return closed;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  UniqueFd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!in) return false;
+  bytes.clear();
+  std::vector<char> buffer(kReadSize);
+  for (;;) {
+    const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.append(buffer.data(), size_t(got));
+  }
+}
+
+unsigned NewFileMode() {
+  // Nothing in the program changes its umask, so it is read once.
+  static const unsigned mode = [] {
+    const long mask = ReadUmask();
+    // Without the kernel's word, the file keeps mkstemp's owner-only mode.
+    return mask < 0 ? 0600u : 0666u & ~unsigned(mask);
+  }();
+  return mode;
+}
+
+StagedFile::StagedFile(const std::string& destination)
+    : destination_(destination), fd_(CreateTemporary(destination, temporary_)) {}
+
+StagedFile::~StagedFile() {
+  if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+bool StagedFile::Write(const char* data, size_t size) { return ok() && WriteAll(fd_.get(), data, size); }
+
+bool StagedFile::Commit() {
+  if (!ok() || !fd_.Close()) return false;
+  if (::rename(temporary_.c_str(), destination_.c_str()) != 0) return false;
+  committed_ = true;
+  return true;
+}
+
+bool CopyByReadWrite(int in, int out) {
+  std::vector<char> buffer(kReadSize);
+  for (;;) {
+    const ssize_t got = ::read(in, buffer.data(), buffer.size());
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (!WriteAll(out, buffer.data(), size_t(got))) return false;
+  }
+}
+
+bool CopyContents(int in, int out) {
+  for (;;) {
+    const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, kKernelCopySize, 0);
+    if (copied == 0) return true;
+    if (copied > 0) continue;
+    if (errno == EINTR) continue;
+    // The offsets stand where the kernel stopped, so the fallback goes on from there.
+    return KernelCannotCopy(errno) && CopyByReadWrite(in, out);
+  }
+}
+
+}  // namespace app

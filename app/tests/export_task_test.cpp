@@ -1,0 +1,99 @@
+// The export as the data-kind screen runs it: a counted task on its own
+// thread whose last act is the done event with the number of chosen items
+// that could not be exported.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "domain/domain_export.h"
+#include "export_test_kit.h"
+#include "kit/backup_kit.h"
+#include "kv_ib.h"
+#include "util/task_counter.h"
+#include "util/task_events.h"
+#include "wxtest/wx_test.h"
+
+namespace app {
+namespace {
+
+// The receiving end, as the data-kind screen is: ends the task at its done event.
+class DoneReceiver : public wxEvtHandler {
+ public:
+  explicit DoneReceiver(TaskCounter& tasks) : tasks_(tasks) { Bind(wxEVT_THREAD, &DoneReceiver::OnDone, this); }
+
+  const std::vector<int>& failures() const { return failures_; }
+
+ private:
+  void OnDone(wxThreadEvent& event) {
+    EXPECT_EQ(event.GetId(), ID_EXPORT_DONE);
+    failures_.push_back(ExportFailuresOf(event));
+    tasks_.End();
+  }
+
+  TaskCounter& tasks_;
+  std::vector<int> failures_;
+};
+
+class ExportTaskTest : public testing::Test {
+ protected:
+  ExportTaskTest() {
+    kit::WriteFile(dir_.path() + "/photo.jpg", "jpeg");
+    kit::WriteFile(dir_.path() + "/plain file", "");
+    for (const char* path : {"photo.jpg", "missing.jpg", ""}) {
+      auto photo = std::make_unique<Photo>();
+      photo->file_name = "IMG.JPG";
+      if (*path != '\0') photo->path = wxString::FromUTF8(dir_.path() + "/" + path);
+      photos_.push_back(std::move(photo));
+    }
+    for (int i = 0; i < 3; ++i) notes_.push_back(std::make_unique<Note>());
+  }
+
+  // Runs one export to its done event and gives the failure count it carried.
+  int Run(int kind, const KindList& list, std::vector<int> positions, const std::string& folder) {
+    auto* task = new ExportTask(MakeTask(kind, list, std::move(positions), folder));
+    task->handler = &receiver_;
+    const size_t done = receiver_.failures().size();
+    EXPECT_TRUE(tasks_.Start(task, &DomainExport::RunExport));
+    EXPECT_TRUE(wxtest::PumpUntil([&] { return receiver_.failures().size() > done; }));
+    EXPECT_EQ(tasks_.Pending(), 0);
+    return receiver_.failures().empty() ? -1 : receiver_.failures().back();
+  }
+
+  std::string Folder(const char* name) const {
+    const std::string folder = dir_.path() + "/" + name;
+    kit::WriteFile(folder + "/.keep", "");
+    return folder;
+  }
+
+  kit::TempDir dir_{"export task"};
+  KindList photos_;
+  KindList notes_;
+  TaskCounter tasks_;
+  DoneReceiver receiver_{tasks_};
+};
+
+TEST_F(ExportTaskTest, CountsWhatCouldNotBeExported) {
+  EXPECT_EQ(Run(KindNote, notes_, {2, 0}, Folder("notes")), 0);
+  EXPECT_EQ(ListFolder(dir_.path() + "/notes"), (std::vector<std::string>{".keep", "Notes.html"}));
+
+  // A missing file and an empty path (no file in the backup) each count.
+  EXPECT_EQ(Run(KindCameraRoll, photos_, {0, 1, 2}, Folder("photos")), 2);
+  EXPECT_EQ(ListFolder(dir_.path() + "/photos"), (std::vector<std::string>{".keep", "IMG.JPG"}));
+
+  // Below a regular file nothing can be created: every chosen item counts.
+  EXPECT_EQ(Run(KindNote, notes_, {0, 1, 2}, dir_.path() + "/plain file"), 3);
+  EXPECT_EQ(Run(KindPhotoStream, photos_, {0, 0}, dir_.path() + "/plain file"), 2);
+}
+
+TEST_F(ExportTaskTest, NothingChosenOrNoKindWritesNothingAndStillReports) {
+  const std::string folder = Folder("empty");
+  const std::string before = kit::TreeDigest(dir_.path());
+  EXPECT_EQ(Run(KindNote, notes_, {}, folder), 0);
+  EXPECT_EQ(Run(KindCameraRoll, photos_, {}, folder), 0);
+  EXPECT_EQ(Run(10, notes_, {0}, folder), 0);
+  EXPECT_EQ(kit::TreeDigest(dir_.path()), before);
+}
+
+}  // namespace
+}  // namespace app

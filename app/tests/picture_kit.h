@@ -1,0 +1,33 @@
+// Pictures for the image tests: solid and patterned images encoded as files,
+// a zip archive of such files, and pixels read back as colour texts.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+#include <wx/string.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+wxImage SolidImage(int width, int height, const wxColour& colour);
+// The bytes of `image` as a file of `type`.
+std::string EncodeImage(const wxImage& image, wxBitmapType type);
+// A zip archive at `path` holding each (entry name, bytes), in order.
+void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries);
+
+// "#RRGGBB".
+wxString Hex(const wxColour& colour);
+wxString HexAt(const wxImage& image, int x, int y);
+// The bitmap's pixels as an image, to read back.
+wxImage Pixels(const wxBitmap& bitmap);
+
+}  // namespace app
+
+// GoogleTest shows a wxSize as width x height (found by argument-dependent lookup).
+inline void PrintTo(const wxSize& size, std::ostream* out) { *out << size.x << "x" << size.y; }

@@ -1,0 +1,27 @@
+// Resident memory from /proc/self.
+#include "resident_memory.h"
+
+#include <malloc.h>
+
+#include <fstream>
+#include <string>
+
+namespace bench {
+
+double PeakResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  const std::string field = "VmHWM:";
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.compare(0, field.size(), field) == 0) return std::stod(line.substr(field.size())) / 1024.0;
+  }
+  return 0;
+}
+
+void RestartPeakResident() {
+  malloc_trim(0);
+  // Writing 5 resets the high-water mark to the present resident size.
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+}  // namespace bench
