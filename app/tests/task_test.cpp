@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <memory>
 #include <thread>
@@ -31,6 +32,15 @@ void Body(Trace* trace) {
 }
 void OnEnd(Trace* trace) { trace->ended = std::this_thread::get_id(); }
 
+// A record that its task deletes, as the program's tasks do.
+struct Counted {
+  std::atomic<int>* runs;
+};
+void CountedBody(Counted* record) {
+  ++*record->runs;
+  delete record;
+}
+
 TEST(TaskThread, HooksRunAroundTheBodyOnTheirThreads) {
   Trace trace;
   auto thread = std::make_unique<TaskThread>(&trace, TaskBody(&Body), TaskBody(&OnStart), TaskBody(&OnEnd));
@@ -46,10 +56,9 @@ TEST(TaskThread, HooksRunAroundTheBodyOnTheirThreads) {
 
 TEST(TaskCounter, CountsTasksUntilTheirFinalEvents) {
   TaskCounter tasks;
-  Trace first;
-  Trace second;
-  ASSERT_TRUE(tasks.Start(&first, &Body));
-  ASSERT_TRUE(tasks.Start(&second, &Body));
+  std::atomic<int> runs{0};
+  ASSERT_TRUE(tasks.Start(new Counted{&runs}, &CountedBody));
+  ASSERT_TRUE(tasks.Start(new Counted{&runs}, &CountedBody));
   EXPECT_EQ(tasks.Pending(), 2);
   tasks.End();
   tasks.RequestStop();
@@ -57,7 +66,7 @@ TEST(TaskCounter, CountsTasksUntilTheirFinalEvents) {
   tasks.End();
   EXPECT_TRUE(tasks.MayDestroy());
   tasks.Join();
-  EXPECT_EQ(first.runs + second.runs, 2);
+  EXPECT_EQ(runs, 2);
 }
 
 TEST(TaskCounter, AThreadThatCannotStartIsNotCounted) {

@@ -29,7 +29,10 @@ TEST_F(KvCheckDeath, StopsOnADestroyedObject) {
   alignas(Item) unsigned char storage[sizeof(Item)];
   Item* item = new (storage) Item;
   item->~Item();
-  EXPECT_DEATH(KvCheck(item), "");
+  // Read back through a volatile so the compiler does not reason about the
+  // dead object's fields; the check must look at what memory really holds.
+  Item* volatile stale = item;
+  EXPECT_DEATH(KvCheck(static_cast<Item*>(stale)), "");
 }
 
 TEST_F(KvCheckDeath, StopsOnNull) {

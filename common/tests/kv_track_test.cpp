@@ -28,7 +28,8 @@ class Tracker : public testing::Test {
 
 TEST_F(Tracker, NewThenTrackedDeleteRestoresTheCount) {
   Item* item = kvNEW("src/kind/call/call_history", 42, new Item);
-  const void* address = item;
+  // Volatile: after the delete it is only an address to look up, never read.
+  const void* volatile address = item;
   EXPECT_EQ(KvLeakCount(), 1);
   ASSERT_NE(KvTrackedDescription(address), nullptr);
   EXPECT_EQ(KvTrackedDescription(address), Description("src/kind/call/call_history", 42, address));
