@@ -8,6 +8,7 @@
 
 #include "baseline.h"
 #include "ib/ib_info.h"
+#include "kind_names.h"
 #include "large_backup_fixture.h"
 #include "plist_recipe.h"
 
@@ -66,21 +67,10 @@ void BM_PlistOnly(benchmark::State& state, KindCode code) {
   state.counters["entries"] = double(bench::EntryCount(recipe));
 }
 
-struct NamedKind {
-  KindCode code;
-  const char* name;
-};
-
-const NamedKind kKinds[] = {{KindCallHistory, "CallHistory"}, {KindContact, "Contact"},
-                            {KindSms, "Sms"},                 {KindNote, "Note"},
-                            {KindSafari, "Safari"},           {KindCalendar, "Calendar"},
-                            {KindReminder, "Reminder"},       {KindVoiceMemo, "VoiceMemo"},
-                            {KindCameraRoll, "CameraRoll"},   {KindPhotoStream, "PhotoStream"}};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const NamedKind& kind : kKinds) {
+  for (const bench::NamedKind& kind : bench::kKinds) {
     const std::string name = kind.name;
     benchmark::RegisterBenchmark(("Kind/" + name).c_str(), BM_Kind, kind.code)
         ->Unit(benchmark::kMillisecond)

@@ -35,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"above_max", "\xF4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"},
                     Utf8Case{"maximal_subparts", "a\xF1\x80\x80\xE1\x80\xC2" "b\x80" "c\x80\xBF" "d",
                              L"a\uFFFD\uFFFD\uFFFDb\uFFFDc\uFFFD\uFFFDd"},
-                    Utf8Case{"embedded_nul", std::string("a\0b", 3), std::wstring(L"a\0b", 3)}),
+                    Utf8Case{"embedded_nul", std::string("a\0b", 3), std::wstring(L"a\0b", 3)},
+                    // Past the short texts' buffer, so that a long text is decoded whole too.
+                    Utf8Case{"long", std::string(300, 'x') + "\xE2\x82\xAC\xFF" + std::string(300, 'y'),
+                             std::wstring(300, L'x') + L"\u20AC\uFFFD" + std::wstring(300, L'y')}),
     [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
 
 TEST(FromUtf8, NullTerminatedAndNull) {

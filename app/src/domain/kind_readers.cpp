@@ -28,9 +28,13 @@ uint64_t UintOf(plist_t dict, const char* key) {
   return value;
 }
 
+// wxString has neither move assignment nor move construction: a swap hands
+// over the new text without copying it.
+void SetText(wxString& field, wxString&& text) { field.swap(text); }
+
 template <class R>
 void FillTexts(R& record, plist_t dict, TextFields<R> fields) {
-  for (const auto& [member, key] : fields) record.*member = TextOf(dict, key);
+  for (const auto& [member, key] : fields) SetText(record.*member, TextOf(dict, key));
 }
 
 // Every item of the result gives one record, whatever it holds; `fill`
@@ -62,18 +66,23 @@ KindList* ReadTexts(Device* device, KindCode kind, TextFields<R> fields) {
 void ReadProperties(Contact& contact, plist_t properties) {
   if (properties == nullptr || plist_get_node_type(properties) != PLIST_ARRAY) return;
   const uint32_t count = plist_array_get_size(properties);
+  // Reserved, since growing would copy every wxString.
+  contact.properties.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
     plist_t pair = plist_array_get_item(properties, i);
     if (plist_get_node_type(pair) != PLIST_ARRAY) continue;
-    const wxString label = DomainIB::PlistToString(plist_array_get_item(pair, 0));
+    wxString label = DomainIB::PlistToString(plist_array_get_item(pair, 0));
     if (label.empty()) continue;
-    contact.properties.emplace_back(label, DomainIB::PlistToString(plist_array_get_item(pair, 1)));
+    auto& property = contact.properties.emplace_back();
+    SetText(property.first, std::move(label));
+    SetText(property.second, DomainIB::PlistToString(plist_array_get_item(pair, 1)));
   }
 }
 
 void ReadConversation(Sms& sms, plist_t messages) {
   if (messages == nullptr || plist_get_node_type(messages) != PLIST_ARRAY) return;
   const uint32_t count = plist_array_get_size(messages);
+  sms.messages.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
     plist_t item = plist_array_get_item(messages, i);
     auto message = std::make_unique<Message>();
@@ -151,14 +160,14 @@ KindList* DomainIB::ReadVoiceMemos(Device* device) {
                            {&VoiceMemos::duration, "duration"},
                            {&VoiceMemos::name, "name"},
                            {&VoiceMemos::path, "path"}});
-    memo.size = FileUtil::FormatSize(UintOf(item, "size"));
+    SetText(memo.size, FileUtil::FormatSize(UintOf(item, "size")));
   });
 }
 
 KindList* DomainIB::ReadPhotos(Device* device, KindCode kind) {
   return ReadRecords<Photo>(device, kind, [](Photo& photo, plist_t item) {
     FillTexts<Photo>(photo, item, {{&Photo::file_name, "file_name"}, {&Photo::path, "path"}});
-    photo.size = FileUtil::FormatSize(UintOf(item, "size"));
+    SetText(photo.size, FileUtil::FormatSize(UintOf(item, "size")));
   });
 }
 

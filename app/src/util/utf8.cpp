@@ -4,6 +4,8 @@
 #include "util/utf8.h"
 
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "kvtool/kv_tool.h"
@@ -46,21 +48,19 @@ size_t EncodedSize(char32_t unit) {
   return 4;
 }
 
-}  // namespace
-
-wxString FromUtf8(const char* data, size_t size) {
-  const auto* p = reinterpret_cast<const unsigned char*>(data);
+// Writes the units of `size` bytes from `p` at `out`, which has room for
+// `size` units (no byte gives more than one); returns the end of what was
+// written.
+wchar_t* Decode(const unsigned char* p, size_t size, wchar_t* out) {
   const unsigned char* end = p + size;
-  std::wstring out;
-  out.reserve(size);
   while (p < end) {
     if (*p < 0x80) {
-      out += wchar_t(*p++);
+      *out++ = wchar_t(*p++);
       continue;
     }
     Lead lead;
     if (!ReadLead(*p++, lead)) {
-      out += kReplacement;
+      *out++ = kReplacement;
       continue;
     }
     char32_t value = lead.bits;
@@ -71,9 +71,21 @@ wxString FromUtf8(const char* data, size_t size) {
       lead.low = 0x80;
       lead.high = 0xBF;
     }
-    out += taken == lead.follow ? wchar_t(value) : kReplacement;
+    *out++ = taken == lead.follow ? wchar_t(value) : kReplacement;
   }
-  return wxString(out);
+  return out;
+}
+
+}  // namespace
+
+wxString FromUtf8(const char* data, size_t size) {
+  // Most backup texts are short: decoded on the stack, they cost the one
+  // allocation of the wxString itself.
+  wchar_t onStack[256];
+  std::unique_ptr<wchar_t[]> onHeap(size > std::size(onStack) ? new wchar_t[size] : nullptr);
+  wchar_t* units = onHeap != nullptr ? onHeap.get() : onStack;
+  const wchar_t* end = Decode(reinterpret_cast<const unsigned char*>(data), size, units);
+  return wxString(units, size_t(end - units));
 }
 
 wxString FromUtf8(const char* text) { return text == nullptr ? wxString() : FromUtf8(text, std::strlen(text)); }
