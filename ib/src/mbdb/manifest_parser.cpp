@@ -26,7 +26,10 @@ constexpr size_t kMinRecordBytes = 2 * kTextFields + kFixedBytes;
 
 // Below this many records threads cost more than they save.
 constexpr size_t kMinParallelRecords = 4096;
-constexpr unsigned kMaxWorkers = 8;
+// Building records is mostly first touches of fresh memory, which scale with
+// the cores; the cap keeps a large machine from starting threads it cannot
+// keep busy on one manifest.
+constexpr unsigned kMaxWorkers = 16;
 
 using Record = Mbdb::MBFileRecord;
 

@@ -20,13 +20,19 @@ constexpr size_t kReadChunk = 64 * 1024;
 // files are opened; their size is still not trusted for the read itself.
 bool IsNonEmptyRegularFile(const char* path) { return KVGetFileSize(path) != 0; }
 
+// Room for what the file's size promises, so that the buffer is not moved
+// and touched afresh as it grows; the read itself still goes by its counts.
+void ReserveFor(uint64_t fileSize, std::string& out) { out.reserve(static_cast<size_t>(fileSize) + 1); }
+
 }  // namespace
 
 bool ReadWholeFile(const char* path, uint64_t maxBytes, std::string& out) {
   out.clear();
-  if (!IsNonEmptyRegularFile(path)) return false;
+  const uint64_t fileSize = KVGetFileSize(path);
+  if (fileSize == 0 || fileSize > maxBytes) return false;
   FilePtr file(KVfopen(path, "rb"));
   if (!file) return false;
+  ReserveFor(fileSize, out);
   // The size on disk may change or lie, so the file is read until a short
   // count, and never more than one byte past the cap.
   uint64_t total = 0;
