@@ -1,6 +1,7 @@
 // Bounded whole-file reads and the binary property-list probe.
 #include "util/utils.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -20,9 +21,14 @@ constexpr size_t kReadChunk = 64 * 1024;
 // files are opened; their size is still not trusted for the read itself.
 bool IsNonEmptyRegularFile(const char* path) { return KVGetFileSize(path) != 0; }
 
-// Room for what the file's size promises, so that the buffer is not moved
-// and touched afresh as it grows; the read itself still goes by its counts.
-void ReserveFor(uint64_t fileSize, std::string& out) { out.reserve(static_cast<size_t>(fileSize) + 1); }
+// How much the next read asks for, never more than one byte past the cap.
+// Within the room reserved for the file's size (one byte more, to see its
+// end), so that a file that keeps its size never moves the buffer.
+size_t NextReadSize(uint64_t total, uint64_t maxBytes, size_t capacity) {
+  const uint64_t left = maxBytes - total;  // total <= maxBytes here
+  const uint64_t room = std::min<uint64_t>(capacity > total ? capacity - total : kReadChunk, kReadChunk);
+  return static_cast<size_t>(left < room ? left + 1 : room);
+}
 
 }  // namespace
 
@@ -32,13 +38,12 @@ bool ReadWholeFile(const char* path, uint64_t maxBytes, std::string& out) {
   if (fileSize == 0 || fileSize > maxBytes) return false;
   FilePtr file(KVfopen(path, "rb"));
   if (!file) return false;
-  ReserveFor(fileSize, out);
+  out.reserve(static_cast<size_t>(fileSize) + 1);
   // The size on disk may change or lie, so the file is read until a short
-  // count, and never more than one byte past the cap.
+  // count.
   uint64_t total = 0;
   for (;;) {
-    const uint64_t left = maxBytes - total;  // total <= maxBytes here
-    const size_t wanted = left < kReadChunk ? static_cast<size_t>(left) + 1 : kReadChunk;
+    const size_t wanted = NextReadSize(total, maxBytes, out.capacity());
     out.resize(static_cast<size_t>(total) + wanted);
     const size_t got = fread(&out[static_cast<size_t>(total)], 1, wanted, file.get());
     total += got;

@@ -77,6 +77,8 @@ TEST_F(UtilFiles, ReadWholeFileStaysWithinTheCap) {
   EXPECT_EQ(out, bytes);
   EXPECT_TRUE(kvib::ReadWholeFile(path.c_str(), UINT64_MAX, out));
   EXPECT_EQ(out, bytes);
+  // Read into the room its size asked for: the buffer was never regrown.
+  EXPECT_LE(out.capacity(), bytes.size() + 1);
   EXPECT_FALSE(kvib::ReadWholeFile(path.c_str(), bytes.size() - 1, out));
   EXPECT_TRUE(out.empty());
 
