@@ -28,6 +28,7 @@ class KeyIndex {
   }
 
   size_t HeadOf(size_t item) const { return headOf_[item]; }
+  bool empty() const { return heads_.empty(); }
 
   // Calls visit(head) for each key that `path` equals or ends with after a
   // "/": the whole path, then the suffixes after its last slashes.
@@ -89,8 +90,10 @@ std::vector<const Mbdb::MBFileRecord*> ChooseRecords(const Mbdb* mbdb, const Key
 std::vector<MatchedFile> MatchFiles(const Mbdb* mbdb, const std::vector<std::string_view>& keys,
                                     const MatchRule& rule) {
   const KeyIndex index(keys);
-  const std::vector<const Mbdb::MBFileRecord*> chosen = ChooseRecords(mbdb, index, keys.size(), rule);
   std::vector<MatchedFile> files(keys.size());
+  // Without a key no record can match: the manifest is not walked.
+  if (index.empty()) return files;
+  const std::vector<const Mbdb::MBFileRecord*> chosen = ChooseRecords(mbdb, index, keys.size(), rule);
   for (size_t i = 0; i < keys.size(); ++i) {
     const size_t head = index.HeadOf(i);
     if (head == kNone) continue;
