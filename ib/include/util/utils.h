@@ -70,6 +70,8 @@ std::string FormatUnixTime(int64_t unixSeconds);
 std::string FormatUtcTime(int64_t unixSeconds);
 // Seconds since 2001-01-01 00:00:00 UTC, in local time.
 std::string FormatAppleTime(int64_t appleSeconds);
+// The same text in UTC.
+std::string FormatAppleUtcTime(int64_t appleSeconds);
 // The current time in local time.
 std::string FormatNow();
 

@@ -61,6 +61,13 @@ std::string FormatSeconds(int64_t unixSeconds, Zone zone) {
   return ok ? DateText(parts) : std::string();
 }
 
+// A time counted from 2001 that no 64-bit Unix time can hold gives "".
+std::string FormatAppleSeconds(int64_t appleSeconds, Zone zone) {
+  int64_t unixSeconds = 0;
+  if (__builtin_add_overflow(appleSeconds, kAppleEpochOffset, &unixSeconds)) return std::string();
+  return FormatSeconds(unixSeconds, zone);
+}
+
 }  // namespace
 
 std::string FormatDuration(int64_t seconds) {
@@ -83,11 +90,9 @@ std::string FormatUnixTime(int64_t unixSeconds) { return FormatSeconds(unixSecon
 
 std::string FormatUtcTime(int64_t unixSeconds) { return FormatSeconds(unixSeconds, Zone::Utc); }
 
-std::string FormatAppleTime(int64_t appleSeconds) {
-  int64_t unixSeconds = 0;
-  if (__builtin_add_overflow(appleSeconds, kAppleEpochOffset, &unixSeconds)) return std::string();
-  return FormatUnixTime(unixSeconds);
-}
+std::string FormatAppleTime(int64_t appleSeconds) { return FormatAppleSeconds(appleSeconds, Zone::Local); }
+
+std::string FormatAppleUtcTime(int64_t appleSeconds) { return FormatAppleSeconds(appleSeconds, Zone::Utc); }
 
 std::string FormatNow() { return FormatUnixTime(static_cast<int64_t>(time(nullptr))); }
 

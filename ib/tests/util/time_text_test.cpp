@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"AppleBefore2001", kTokyo, kvib::FormatAppleTime, -978307200,
                  "1970-01-01 09:00:00"},
         TimeCase{"AppleOverflow", kUtc, kvib::FormatAppleTime, kMax, ""},
+        TimeCase{"AppleUtcIgnoresTheZone", kTokyo, kvib::FormatAppleUtcTime, 0, "2001-01-01 00:00:00"},
+        TimeCase{"AppleUtcOverflow", kTokyo, kvib::FormatAppleUtcTime, kMax, ""},
         TimeCase{"UtcIgnoresTheZone", kTokyo, kvib::FormatUtcTime, 978307200 + 4 * 86400,
                  "2001-01-05 00:00:00"},
         TimeCase{"UtcUnbreakable", kTokyo, kvib::FormatUtcTime, kMin, ""},

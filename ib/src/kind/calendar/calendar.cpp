@@ -44,11 +44,9 @@ bool IsSet(const char* flag) { return flag != nullptr && *flag != '\0' && std::s
 
 std::string ItemDateText(std::optional<int64_t> appleSeconds, bool floating) {
   if (!appleSeconds) return std::string();
-  if (!floating) return FormatAppleTime(*appleSeconds);
-  // Shown in UTC so the wall-clock date stays the same in every zone.
-  int64_t unixSeconds = 0;
-  if (__builtin_add_overflow(*appleSeconds, kAppleEpochOffset, &unixSeconds)) return std::string();
-  return FormatUtcTime(unixSeconds);
+  // A floating item is shown in UTC so that its wall-clock date stays the
+  // same in every zone.
+  return floating ? FormatAppleUtcTime(*appleSeconds) : FormatAppleTime(*appleSeconds);
 }
 
 void SetItemKeys(plist_t dict, const CalendarItem& item) {
