@@ -19,7 +19,6 @@ std::string FindSourceFile(Mbdb* mbdb, const char* path) {
 }
 
 std::string SqliteReadOnlyUri(const std::string& path) {
-  static const char kHex[] = "0123456789ABCDEF";
   std::string uri = "file:";
   uri.reserve(uri.size() + path.size() + 32);
   for (unsigned char c : path) {
@@ -29,8 +28,8 @@ std::string SqliteReadOnlyUri(const std::string& path) {
       uri += static_cast<char>(c);
     } else {
       uri += '%';
-      uri += kHex[c >> 4];
-      uri += kHex[c & 0xF];
+      uri += NibbleToHex(c >> 4);
+      uri += NibbleToHex(c);
     }
   }
   uri += "?mode=ro&immutable=1";
