@@ -1,30 +1,26 @@
 // A parsed tree's string values checked for a NUL before their end, which a
 // binary plist can carry and on which libplist's string accessor aborts.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "util/plist_guard.h"
+#include "util/plist_walk.h"
 
 namespace kvib {
 namespace {
 
+template <class Children>
+void PushAll(Children children, std::vector<plist_t>& pending) {
+  for (plist_t child = children.Next(); child != nullptr; child = children.Next()) pending.push_back(child);
+}
+
 void PushChildren(plist_t node, std::vector<plist_t>& pending) {
-  void* iter = nullptr;
-  plist_t child = nullptr;
   if (plist_get_node_type(node) == PLIST_ARRAY) {
-    plist_array_new_iter(node, &iter);
-    for (plist_array_next_item(node, iter, &child); child != nullptr; plist_array_next_item(node, iter, &child))
-      pending.push_back(child);
+    PushAll(ArrayItems(node), pending);
   } else {
-    plist_dict_new_iter(node, &iter);
-    // The keys are not fetched: fetching one runs into the same abort.
-    for (plist_dict_next_item(node, iter, nullptr, &child); child != nullptr;
-         plist_dict_next_item(node, iter, nullptr, &child))
-      pending.push_back(child);
+    PushAll(DictValues(node), pending);
   }
-  free(iter);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The Safari reader: the manifest walk over History.plist and Bookmarks.db.
 #include "kind/safari/history.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
+
+#include "util/plist_walk.h"
 
 namespace kvib {
 
@@ -20,28 +21,6 @@ enum BookmarkColumn { kTitle, kUrl };
 
 // Folders and placeholders carry no url, or the text "NULL".
 bool IsUsableUrl(const char* url) { return url != nullptr && *url != '\0' && strcmp(url, "NULL") != 0; }
-
-// Walks the values of a dict in stored order. Key texts are never fetched:
-// libplist aborts the process when it hands out a key whose bytes hold a NUL,
-// which a hostile binary plist can carry.
-class DictValues {
- public:
-  explicit DictValues(plist_t dict) : dict_(dict) { plist_dict_new_iter(dict, &iter_); }
-  ~DictValues() { free(iter_); }
-  DictValues(const DictValues&) = delete;
-  DictValues& operator=(const DictValues&) = delete;
-
-  // The next value; NULL past the last entry.
-  plist_t Next() {
-    plist_t value = nullptr;
-    plist_dict_next_item(dict_, iter_, nullptr, &value);
-    return value;
-  }
-
- private:
-  plist_t dict_;
-  plist_dict_iter iter_ = nullptr;
-};
 
 // Compares the key as a C string, as libplist's own look-up does.
 bool HasKey(plist_t value, const char* key) {
@@ -116,13 +95,8 @@ void History::AppendHistory(const char* data, size_t size, plist_t result) {
   if (!root || plist_get_node_type(root.get()) != PLIST_DICT) return;
   plist_t pages = plist_dict_get_item(root.get(), "WebHistoryDates");
   if (pages == nullptr || plist_get_node_type(pages) != PLIST_ARRAY) return;
-  // The iterator walks the list once; indexing may count from its start each time.
-  plist_array_iter iter = nullptr;
-  plist_array_new_iter(pages, &iter);
-  std::unique_ptr<void, decltype(&free)> ownIter(iter, &free);
-  plist_t page = nullptr;
-  for (plist_array_next_item(pages, iter, &page); page != nullptr; plist_array_next_item(pages, iter, &page))
-    AppendVisitedPage(page, result);
+  ArrayItems items(pages);
+  for (plist_t page = items.Next(); page != nullptr; page = items.Next()) AppendVisitedPage(page, result);
 }
 
 void History::LoadBookmarks(const char* path, plist_t result) {
