@@ -156,6 +156,22 @@ TEST_F(ExportWriteTest, NothingIsCreatedWhereTheFolderCannotBeWritten) {
   EXPECT_EQ(kit::TreeDigest(dir_.path()), before);
 }
 
+TEST_F(ExportWriteTest, OnlyRegularFilesAreReadOrCopied) {
+  // A FIFO would block the task on open; a device would never end.
+  const kit::TempDir elsewhere("not-regular");
+  const std::string fifo = elsewhere.path() + "/pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string templ = WriteTemplate("var data = [];");
+  const std::string before = kit::TreeDigest(dir_.path());
+  std::string bytes;
+  for (const std::string& source : {fifo, std::string("/dev/zero"), elsewhere.path()}) {
+    EXPECT_FALSE(DomainExport::CopyFile(source, Path("copy.jpg"))) << source;
+    EXPECT_FALSE(ReadWholeFile(source, bytes)) << source;
+    EXPECT_FALSE(DomainExport::FillTemplate(source, Path("page.html"), "[]", "t")) << source;
+  }
+  EXPECT_EQ(kit::TreeDigest(dir_.path()), before);
+}
+
 TEST_F(ExportWriteTest, AFailedWriteLeavesNothingBehind) {
   const std::string bytes = Contents(size_t(1) << 20);
   kit::WriteFile(Path("source"), bytes);

@@ -1,5 +1,7 @@
 // Photo thumbnails: the size rule, the task's batches on real and broken
 // picture files, bitmaps made only on the GUI thread, and a stopped run.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
@@ -139,6 +141,7 @@ struct Picture {
 const Picture kPictures[] = {
     {"big.jpg", {100, 75}}, {"square.png", {100, 100}}, {"broken.png", {}},
     {"strip.png", {100, 1}}, {"notes.txt", {}},          {"missing.png", {}},
+    {"pipe.jpg", {}},  // a FIFO, which would block the task on open
 };
 const Picture kGatePicture = {"held.gate", {}};
 
@@ -160,6 +163,7 @@ class Thumbnails : public testing::Test {
     kit::WriteFile(Path("strip.png"), EncodeImage(SolidImage(4000, 4, wxColour(0, 0, 255)), wxBITMAP_TYPE_PNG));
     kit::WriteFile(Path("notes.txt"), "Call the plumber on Monday.\n");
     kit::WriteFile(Path("held.gate"), "GATE");
+    EXPECT_EQ(::mkfifo(Path("pipe.jpg").c_str(), 0600), 0);
   }
   ~Thumbnails() override { view_->Destroy(); }
 

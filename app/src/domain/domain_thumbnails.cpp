@@ -11,8 +11,10 @@
 #include <cmath>
 
 #include "domain/domain_ib.h"
+#include "domain/export_file.h"
 #include "kv_track.h"
 #include "util/task_events.h"
+#include "util/utf8.h"
 
 namespace app {
 namespace {
@@ -26,7 +28,9 @@ constexpr int kDecodeLimit = 400;
 // picture. The handlers apply the limits only where they scale while
 // decoding, rounding up, so each is asked in wxImage's own order.
 wxImage DecodeWithinLimit(const wxString& path) {
-  wxFileInputStream in(path);
+  UniqueFd file = OpenRegularFile(ToUtf8(path));
+  if (!file) return wxImage();
+  wxFileInputStream in(file.Release());  // the stream closes it
   if (!in.IsOk()) return wxImage();
   for (auto node = wxImage::GetHandlers().GetFirst(); node != nullptr; node = node->GetNext()) {
     auto* handler = static_cast<wxImageHandler*>(node->GetData());

@@ -79,8 +79,16 @@ bool UniqueFd::Close() {
   return closed;
 }
 
+UniqueFd OpenRegularFile(const std::string& path) {
+  // Not blocking, so that opening a FIFO returns at once to be turned down.
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat status {};
+  if (!fd || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return UniqueFd();
+  return fd;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  UniqueFd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd in = OpenRegularFile(path);
   if (!in) return false;
   bytes.clear();
   std::vector<char> buffer(kReadSize);

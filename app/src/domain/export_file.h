@@ -1,6 +1,6 @@
-// The file operations of the export: reading a whole file, writing a file
-// that appears under its name only once it is complete, and copying between
-// open files.
+// The file operations of the tasks: opening a backed-up file, reading a whole
+// file, writing a file that appears under its name only once it is complete,
+// and copying between open files.
 #pragma once
 
 #include <cstddef>
@@ -13,10 +13,17 @@ class UniqueFd {
  public:
   explicit UniqueFd(int fd = -1) : fd_(fd) {}
   ~UniqueFd();
+  UniqueFd(UniqueFd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   UniqueFd(const UniqueFd&) = delete;
   UniqueFd& operator=(const UniqueFd&) = delete;
 
   int get() const { return fd_; }
+  // Hands the descriptor over to the caller, who closes it.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
   explicit operator bool() const { return fd_ >= 0; }
   // Closes now; false when close reports an error (the data may be lost).
   bool Close();
@@ -25,7 +32,12 @@ class UniqueFd {
   int fd_;
 };
 
-// Reads the whole file into `bytes`; false when it cannot be opened or read.
+// `path` opened for reading when it is a regular file; closed otherwise. A
+// FIFO or a device in a backup folder would block the task or never end.
+UniqueFd OpenRegularFile(const std::string& path);
+
+// Reads the whole regular file into `bytes`; false when it cannot be opened
+// or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
 // A file written under a hidden temporary name in the folder of its

@@ -1,7 +1,5 @@
 // Writing one page from the template, and copying one media file: the two
 // ways the export puts a file into the output folder.
-#include <fcntl.h>
-
 #include <initializer_list>
 #include <string_view>
 
@@ -52,7 +50,7 @@ bool DomainExport::FillTemplate(const std::string& template_path, const std::str
 }
 
 bool DomainExport::CopyFile(const std::string& source, const std::string& destination) {
-  UniqueFd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd in = OpenRegularFile(source);
   if (!in) return false;
   StagedFile copy(destination);
   return copy.ok() && CopyContents(in.get(), copy.fd()) && copy.Commit();
