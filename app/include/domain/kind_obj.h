@@ -109,7 +109,11 @@ class VoiceMemos : public KvBase {
 
 class Photo : public KvBase {
  public:
+  Photo() = default;
   ~Photo() override;
+  // It owns `thumbnail`, so a copy would free it twice.
+  Photo(const Photo&) = delete;
+  Photo& operator=(const Photo&) = delete;
 
   wxString file_name;
   wxString path;  // full path of the backed-up picture

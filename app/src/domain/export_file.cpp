@@ -31,6 +31,22 @@ bool WriteAll(int fd, const char* data, size_t size) {
   return true;
 }
 
+// Reads `fd` to its end, handing each piece to `sink`, which returns false to
+// stop; false when a read or the sink fails.
+template <class Sink>
+bool ReadAll(int fd, Sink sink) {
+  std::vector<char> buffer(kReadSize);
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (!sink(buffer.data(), size_t(got))) return false;
+  }
+}
+
 // The folder part of a path, so that the temporary file lies beside the
 // destination and the rename stays within one file system.
 std::string FolderOf(const std::string& path) {
@@ -91,16 +107,10 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   UniqueFd in = OpenRegularFile(path);
   if (!in) return false;
   bytes.clear();
-  std::vector<char> buffer(kReadSize);
-  for (;;) {
-    const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
-    if (got == 0) return true;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.append(buffer.data(), size_t(got));
-  }
+  return ReadAll(in.get(), [&bytes](const char* data, size_t size) {
+    bytes.append(data, size);
+    return true;
+  });
 }
 
 unsigned NewFileMode() {
@@ -130,16 +140,7 @@ bool StagedFile::Commit() {
 }
 
 bool CopyByReadWrite(int in, int out) {
-  std::vector<char> buffer(kReadSize);
-  for (;;) {
-    const ssize_t got = ::read(in, buffer.data(), buffer.size());
-    if (got == 0) return true;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (!WriteAll(out, buffer.data(), size_t(got))) return false;
-  }
+  return ReadAll(in, [out](const char* data, size_t size) { return WriteAll(out, data, size); });
 }
 
 bool CopyContents(int in, int out) {

@@ -101,7 +101,7 @@ FaceRectMap* const FaceMap = &theFaceMap;
 void FaceMapClear() { FaceMap->clear(); }
 
 int ParseFaceXml(const wxString& path) {
-  const std::string utf8Path = path.utf8_string();
+  const std::string utf8Path = ToUtf8(path);
   std::unique_ptr<FILE, FileCloser> file(KVfopen(utf8Path.c_str(), "r"));
   if (!file) return -1;
   std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreate(nullptr));

@@ -9,9 +9,11 @@
 #include <wx/log.h>
 
 #include <charconv>
+#include <string>
 #include <system_error>
 
 #include "util/app_util.h"
+#include "util/utf8.h"
 
 namespace app {
 namespace {
@@ -80,7 +82,9 @@ void FileUtil::WriteLog(const wxString& text) {
   const wxString path = GetLogPath();
   wxLogNull quiet;
   wxFile file(path, FileExists(path) ? wxFile::write_append : wxFile::write);
-  if (file.IsOpened()) file.Write(entry, wxConvUTF8);
+  if (!file.IsOpened()) return;
+  const std::string bytes = ToUtf8(entry);
+  file.Write(bytes.data(), bytes.size());
 }
 
 }  // namespace app
