@@ -1,28 +1,17 @@
 // Speed of the manifest reader on a 200,000-record manifest: Load from a
 // warm file, and Parse of the bytes in memory.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "kit/backup_kit.h"
 #include "mbdb/mbdb.h"
+#include "resident_memory.h"
 
 namespace {
 
 constexpr size_t kRecords = 200000;
-
-// A field of /proc/self/status in MiB, such as "VmHWM" or "VmRSS".
-double StatusMiB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.compare(0, field.size() + 1, field + ":") == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
-  }
-  return 0;
-}
 
 // The backup folder holding the manifest, written once per run. The records
 // and bytes that made it are freed before any measurement, and the resident
@@ -33,9 +22,8 @@ struct ManifestFolder {
   double baseMiB = 0;
   ManifestFolder() {
     kit::WriteFile(folder + "Manifest.mbdb", kit::EncodeManifest(kit::RealisticRecords(kRecords, 1)));
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    baseMiB = StatusMiB("VmRSS");
+    bench::RestartPeakResident();
+    baseMiB = bench::ResidentMiB();
   }
 };
 
@@ -65,7 +53,7 @@ void BM_ManifestLoad(benchmark::State& state) {
   SetRecordCounters(state, records);
   // The peak of one Load: each one frees its records before the next starts.
   state.counters["base_rss_MiB"] = Folder().baseMiB;
-  state.counters["peak_rss_MiB"] = StatusMiB("VmHWM");
+  state.counters["peak_rss_MiB"] = bench::PeakResidentMiB();
 }
 BENCHMARK(BM_ManifestLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -7,6 +7,9 @@ namespace bench {
 // RestartPeakResident, in MiB (VmHWM).
 double PeakResidentMiB();
 
+// The resident memory now, in MiB (VmRSS).
+double ResidentMiB();
+
 // Returns freed heap pages to the system and starts the high-water mark
 // afresh, so that a peak shows the measured work alone.
 void RestartPeakResident();
