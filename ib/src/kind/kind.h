@@ -69,6 +69,11 @@ class Row {
   std::string String(int column) const { return ToStdString(Text(column)); }
   // The column read as a number (ParseInteger); nullopt for NULL.
   std::optional<int64_t> Integer(int column) const { return ParseInteger(Text(column)); }
+  // The column read as seconds since 2001 (FormatAppleTime); "" for NULL.
+  std::string AppleTime(int column) const {
+    const std::optional<int64_t> seconds = Integer(column);
+    return seconds ? FormatAppleTime(*seconds) : std::string();
+  }
 
  private:
   int count_;

@@ -16,12 +16,6 @@ constexpr char kNotesPath[] = "Library/Notes/notes.sqlite";
 
 enum NoteColumn { kCreationDate, kModificationDate, kTitle, kContent };
 
-// The whole seconds of a stored date in local time; "" for NULL.
-std::string DateText(const Row& row, int column) {
-  const std::optional<int64_t> seconds = row.Integer(column);
-  return seconds ? FormatAppleTime(*seconds) : std::string();
-}
-
 }  // namespace
 
 Note::Note() = default;
@@ -47,8 +41,8 @@ void Note::LoadNotes(const char* path, plist_t result) {
 void NoteRowCallback(plist_t notes, const Row& row) {
   // Filled before it joins the array, so a row that fails adds nothing.
   PlistPtr dict(plist_new_dict());
-  DictSetString(dict.get(), "create_date", DateText(row, kCreationDate));
-  DictSetString(dict.get(), "modify_date", DateText(row, kModificationDate));
+  DictSetString(dict.get(), "create_date", row.AppleTime(kCreationDate));
+  DictSetString(dict.get(), "modify_date", row.AppleTime(kModificationDate));
   DictSetString(dict.get(), "title", row.Text(kTitle));
   DictSetString(dict.get(), "body", row.Text(kContent));
   plist_array_append_item(notes, dict.release());

@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <memory>
-#include <optional>
 
 #include "kind/path_match.h"
 #include "kv_track.h"
@@ -30,8 +29,7 @@ std::string MemoName(const char* devicePath) {
 
 void RecordingRowCallback(std::vector<VoiceMemos*>& memos, const Row& row) {
   auto memo = std::make_unique<VoiceMemos>();
-  const std::optional<int64_t> date = row.Integer(0);
-  memo->date = date ? FormatAppleTime(*date) : std::string();
+  memo->date = row.AppleTime(0);
   memo->duration = FormatDuration(row.Integer(1).value_or(0));
   memo->name = MemoName(row.Text(2));
   // The list owns the memo before it is registered, so no failure can lose it.

@@ -69,7 +69,7 @@ void MessageRowCallback(ChatTable& chats, const Row& row) {
   message.service = row.String(kService);
   if (chat->phone.empty()) chat->phone = HandleAddress(row);
   message.text = row.String(kText);
-  if (const std::optional<int64_t> date = row.Integer(kDate)) message.date = FormatAppleTime(*date);
+  message.date = row.AppleTime(kDate);
   message.type = static_cast<int32_t>(row.Integer(kIsFromMe).value_or(0));
   chat->messages.push_back(std::move(message));
 }
