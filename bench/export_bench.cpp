@@ -1,9 +1,6 @@
 // The export at the scale of a heavily used device: 300,000 messages in
 // 2,000 conversations as one page, beside RapidJSON alone writing the same
 // texts; 5,000 photos copied, beside one `cp --reflink=never` of the files.
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <benchmark/benchmark.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -16,10 +13,9 @@
 
 #include "domain/domain_export.h"
 #include "kit/backup_kit.h"
+#include "kit/run_program.h"
 #include "kv_ib.h"
 #include "util/utf8.h"
-
-extern char** environ;
 
 namespace {
 
@@ -175,14 +171,10 @@ void BM_ExportPhotos(benchmark::State& state) {
 }
 
 bool RunCp(const std::vector<std::string>& sources, const std::string& out) {
-  std::vector<char*> argv{const_cast<char*>("cp"), const_cast<char*>("--reflink=never")};
-  for (const std::string& source : sources) argv.push_back(const_cast<char*>(source.c_str()));
-  argv.push_back(const_cast<char*>(out.c_str()));
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  if (posix_spawnp(&child, "cp", nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::vector<std::string> command{"cp", "--reflink=never"};
+  command.insert(command.end(), sources.begin(), sources.end());
+  command.push_back(out);
+  return kit::RunProgram(command).exitCode == 0;
 }
 
 void BM_CpReflinkNever(benchmark::State& state) {

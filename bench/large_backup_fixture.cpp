@@ -28,8 +28,7 @@ LargeBackup::LargeBackup() {
   const char* given = std::getenv("KV_LARGE_BACKUP");
   std::string dataHome;
   if (given != nullptr && *given != '\0') {
-    dataHome = std::filesystem::absolute(given).lexically_normal().string();
-    while (dataHome.size() > 1 && dataHome.back() == '/') dataHome.pop_back();
+    dataHome = kit::DataHomeOf(given);
     if (!std::filesystem::exists(FolderBelow(dataHome) + "Manifest.mbdb")) {
       throw std::runtime_error(std::string("no large backup below ") + given + "; run make-large-backup " + given);
     }

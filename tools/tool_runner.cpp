@@ -25,15 +25,8 @@ void ReportFolder(const std::string& folder) {
   std::printf("%s/: %ju files, %.1f MiB\n", folder.c_str(), files, double(bytes) / (1 << 20));
 }
 
-// The absolute data folder without a trailing '/', as XDG_DATA_HOME takes it.
-std::string DataHome(const std::string& dir) {
-  std::string path = fs::absolute(dir).lexically_normal().string();
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
-
 int Run(const std::string& dir, const std::vector<std::string>& folders, const WriteBackups& write) {
-  const std::string dataHome = DataHome(dir);
+  const std::string dataHome = kit::DataHomeOf(dir);
   const std::string root = kit::BackupRootOf(dataHome);
   for (const std::string& folder : folders) {
     if (fs::exists(root + folder)) {

@@ -1,14 +1,10 @@
 // A written page in a real browser: headless Chromium loads it and prints
 // the DOM its script built, in which every hostile cell is text and none of
 // the scripts hidden in the data has run.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,10 +12,9 @@
 #include "domain/domain_export.h"
 #include "export_test_kit.h"
 #include "kit/backup_kit.h"
+#include "kit/run_program.h"
 #include "kv_ib.h"
 #include "util/utf8.h"
-
-extern char** environ;
 
 namespace app {
 namespace {
@@ -39,35 +34,12 @@ std::string FindChromium() {
   return "";
 }
 
-// What the program prints on standard output, run with a time limit; its
-// standard error is dropped.
+// What the program prints on standard output; its standard error is dropped.
 std::string Output(const std::vector<std::string>& command) {
-  int pipe_ends[2];
-  if (::pipe(pipe_ends) != 0) return "";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv;
-  for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(pipe_ends[1]);
-  std::string output;
-  char buffer[65536];
-  for (ssize_t got; spawned == 0 && (got = ::read(pipe_ends[0], buffer, sizeof buffer)) != 0;) {
-    if (got > 0) output.append(buffer, size_t(got));
-    if (got < 0 && errno != EINTR) break;
-  }
-  ::close(pipe_ends[0]);
-  int status = 0;
-  if (spawned == 0) ::waitpid(child, &status, 0);
-  EXPECT_EQ(spawned, 0) << "could not start " << command[0];
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command[0] << " ended with status " << status;
-  return output;
+  const kit::ProgramRun run = kit::RunProgram(command, kit::StandardError::Discard);
+  EXPECT_TRUE(run.started) << "could not start " << command[0];
+  EXPECT_EQ(run.exitCode, 0) << command[0] << " did not exit normally with 0 (-1: it did not exit)";
+  return run.output;
 }
 
 // The DOM of the page after its scripts ran, as headless Chromium prints it.

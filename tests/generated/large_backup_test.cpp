@@ -8,12 +8,14 @@
 
 #include "kit/backup_kit.h"
 #include "kit/large_backup.h"
-#include "kit/plist_read.h"
+#include "kit/plist_write.h"
 #include "kv_ib.h"
 #include "service_results.h"
 
 namespace {
 
+using generated::CountWith;
+using generated::ExpectEveryFile;
 using generated::Size;
 
 // Counts that no two kinds share, so that a count that lands in the wrong
@@ -33,33 +35,20 @@ kit::LargeBackupSizes SmallSizes() {
   return sizes;
 }
 
-struct Results {
-  explicit Results(DataRecoveryService& service, BackupEntry* entry) {
-    for (KindCode code = KindCallHistory; code <= KindPhotoStream; ++code) kinds[code] = service.QueryKind(entry, code);
+// The result of every kind, freed with the object.
+class Results {
+ public:
+  Results(DataRecoveryService& service, BackupEntry* entry) {
+    for (KindCode code = KindCallHistory; code <= KindPhotoStream; ++code) {
+      kinds_[code].reset(service.QueryKind(entry, code));
+    }
   }
-  ~Results() {
-    for (plist_t result : kinds) plist_free(result);
-  }
-  Results(const Results&) = delete;
-  Results& operator=(const Results&) = delete;
 
-  plist_t kinds[KindPhotoStream + 1] = {};
+  plist_t operator[](KindCode code) const { return kinds_[code].get(); }
+
+ private:
+  kit::PlistPtr kinds_[KindPhotoStream + 1];
 };
-
-// Every item has a backed-up file, and the file is there.
-void ExpectEveryFile(plist_t media) {
-  for (const auto& row : kit::DictRows(media)) {
-    ASSERT_FALSE(row.at("path").empty());
-    EXPECT_EQ(std::to_string(kit::ReadFile(row.at("path")).size()), row.at("size")) << row.at("path");
-  }
-}
-
-// Items whose `key` is not empty.
-size_t CountWith(plist_t array, const char* key) {
-  size_t count = 0;
-  for (const auto& row : kit::DictRows(array)) count += row.at(key).empty() ? 0 : 1;
-  return count;
-}
 
 TEST(LargeBackup, EveryItemWrittenComesBackWithItsFile) {
   const kit::LargeBackupSizes sizes = SmallSizes();
@@ -73,21 +62,21 @@ TEST(LargeBackup, EveryItemWrittenComesBackWithItsFile) {
   ASSERT_NE(list, nullptr);
   {
     const Results results(*service, list);
-    EXPECT_EQ(Size(results.kinds[KindContact]), sizes.contacts);
-    EXPECT_EQ(Size(results.kinds[KindCallHistory]), sizes.calls);
+    EXPECT_EQ(Size(results[KindContact]), sizes.contacts);
+    EXPECT_EQ(Size(results[KindCallHistory]), sizes.calls);
     // Most numbers belong to persons, so the readers look names up as on a device.
-    EXPECT_GT(CountWith(results.kinds[KindCallHistory], "name"), sizes.calls / 2);
-    EXPECT_EQ(Size(results.kinds[KindSms]), sizes.conversations);
-    EXPECT_EQ(CountWith(results.kinds[KindSms], "another"), sizes.conversations);
-    EXPECT_EQ(generated::MessageCount(results.kinds[KindSms]), sizes.messages);
-    EXPECT_EQ(Size(results.kinds[KindNote]), sizes.notes);
-    EXPECT_EQ(Size(results.kinds[KindSafari]), sizes.safariItems);
-    EXPECT_EQ(Size(results.kinds[KindCalendar]) + Size(results.kinds[KindReminder]), sizes.calendarItems);
-    EXPECT_GT(Size(results.kinds[KindReminder]), 0u);
-    EXPECT_EQ(Size(results.kinds[KindVoiceMemo]), sizes.voiceMemos);
-    EXPECT_EQ(Size(results.kinds[KindCameraRoll]), sizes.photos - sizes.photos / 5);
-    EXPECT_EQ(Size(results.kinds[KindPhotoStream]), sizes.photos / 5);
-    for (KindCode code : {KindVoiceMemo, KindCameraRoll, KindPhotoStream}) ExpectEveryFile(results.kinds[code]);
+    EXPECT_GT(CountWith(results[KindCallHistory], "name"), sizes.calls / 2);
+    EXPECT_EQ(Size(results[KindSms]), sizes.conversations);
+    EXPECT_EQ(CountWith(results[KindSms], "another"), sizes.conversations);
+    EXPECT_EQ(generated::MessageCount(results[KindSms]), sizes.messages);
+    EXPECT_EQ(Size(results[KindNote]), sizes.notes);
+    EXPECT_EQ(Size(results[KindSafari]), sizes.safariItems);
+    EXPECT_EQ(Size(results[KindCalendar]) + Size(results[KindReminder]), sizes.calendarItems);
+    EXPECT_GT(Size(results[KindReminder]), 0u);
+    EXPECT_EQ(Size(results[KindVoiceMemo]), sizes.voiceMemos);
+    EXPECT_EQ(Size(results[KindCameraRoll]), sizes.photos - sizes.photos / 5);
+    EXPECT_EQ(Size(results[KindPhotoStream]), sizes.photos / 5);
+    for (KindCode code : {KindVoiceMemo, KindCameraRoll, KindPhotoStream}) ExpectEveryFile(results[code]);
   }
   service->FreeBackups(list);
 }

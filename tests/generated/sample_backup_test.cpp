@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "kit/backup_kit.h"
-#include "kit/plist_read.h"
+#include "kit/plist_write.h"
 #include "kit/sample_backup.h"
 #include "kv_ib.h"
 #include "service_results.h"
 
 namespace {
 
+using generated::CountWith;
+using generated::ExpectEveryFile;
+using generated::MediaFiles;
 using generated::MessageCount;
 using generated::Size;
 
@@ -21,43 +24,23 @@ struct KindResult {
   int expected;  // items; -1 for a kind that must give NULL
 };
 
-// Whether some item of `array` has a non-empty `key`.
-bool SomeHas(plist_t array, const char* key) {
-  for (const auto& row : kit::DictRows(array)) {
-    if (!row.at(key).empty()) return true;
-  }
-  return false;
-}
-
-// Every media item points to a file of its size; pictures are real JPEG or PNG files.
-void ExpectFiles(plist_t array, bool pictures) {
-  for (const auto& row : kit::DictRows(array)) {
-    const std::string bytes = kit::ReadFile(row.at("path"));
-    EXPECT_EQ(std::to_string(bytes.size()), row.at("size")) << row.at("path");
-    if (!pictures) continue;
-    const bool jpeg = bytes.compare(0, 3, "\xFF\xD8\xFF") == 0;
-    const bool png = bytes.compare(0, 8, "\x89PNG\r\n\x1A\n") == 0;
-    EXPECT_TRUE(jpeg || png) << row.at("file_name");
-  }
-}
-
 // What a count alone would not show: the address book names the other
 // parties, and the media files are there.
 void CheckDetails(KindCode code, plist_t result, const kit::SampleCounts& counts) {
   switch (code) {
     case KindCallHistory:
-      EXPECT_TRUE(SomeHas(result, "name"));
+      EXPECT_GT(CountWith(result, "name"), 0u);
       break;
     case KindSms:
       EXPECT_EQ(MessageCount(result), size_t(counts.messages));
-      EXPECT_TRUE(SomeHas(result, "another"));
+      EXPECT_GT(CountWith(result, "another"), 0u);
       break;
     case KindVoiceMemo:
-      ExpectFiles(result, false);
+      ExpectEveryFile(result);
       break;
     case KindCameraRoll:
     case KindPhotoStream:
-      ExpectFiles(result, true);
+      ExpectEveryFile(result, MediaFiles::Pictures);
       break;
     default:
       break;
@@ -74,12 +57,11 @@ void CheckFullBackup(DataRecoveryService& service, BackupEntry* entry, const kit
       {KindPhotoStream, counts.photoStream}};
   for (const KindResult& kind : kinds) {
     SCOPED_TRACE(testing::Message() << "kind " << kind.code);
-    plist_t result = service.QueryKind(entry, kind.code);
+    const kit::PlistPtr result(service.QueryKind(entry, kind.code));
     ASSERT_NE(result, nullptr);
     EXPECT_GT(kind.expected, 0);
-    EXPECT_EQ(Size(result), size_t(kind.expected));
-    CheckDetails(kind.code, result, counts);
-    plist_free(result);
+    EXPECT_EQ(Size(result.get()), size_t(kind.expected));
+    CheckDetails(kind.code, result.get(), counts);
   }
 }
 
@@ -91,14 +73,13 @@ void CheckBareBackup(DataRecoveryService& service, BackupEntry* entry) {
                               {KindCameraRoll, -1},  {KindPhotoStream, -1}};
   for (const KindResult& kind : kinds) {
     SCOPED_TRACE(testing::Message() << "kind " << kind.code);
-    plist_t result = service.QueryKind(entry, kind.code);
+    const kit::PlistPtr result(service.QueryKind(entry, kind.code));
     if (kind.expected < 0) {
       EXPECT_EQ(result, nullptr);
     } else {
       ASSERT_NE(result, nullptr);
-      EXPECT_EQ(Size(result), 0u);
+      EXPECT_EQ(Size(result.get()), 0u);
     }
-    plist_free(result);
   }
 }
 

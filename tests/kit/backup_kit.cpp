@@ -54,6 +54,12 @@ void Backup::WriteManifest() { WriteRaw("Manifest.mbdb", EncodeManifest(records_
 
 std::string BackupRootOf(const std::string& dataHome) { return dataHome + "/Apple Computer/MobileSync/Backup/"; }
 
+std::string DataHomeOf(const std::string& dir) {
+  std::string path = fs::absolute(dir).lexically_normal().string();
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
 BackupRoot::BackupRoot(bool oddPath)
     : home_(oddPath ? "kv data %#?" : "kvdata"),
       env_("XDG_DATA_HOME", home_.path().c_str()),

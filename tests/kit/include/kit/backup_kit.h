@@ -176,6 +176,10 @@ class Backup {
 // trailing '/'): dataHome + "/Apple Computer/MobileSync/Backup/".
 std::string BackupRootOf(const std::string& dataHome);
 
+// The data folder that `dir` names as XDG_DATA_HOME takes it: absolute,
+// lexically normal, without a trailing '/'.
+std::string DataHomeOf(const std::string& dir);
+
 // A backup root below a fresh data folder, with XDG_DATA_HOME pointing at it
 // for the object's life. With `oddPath` the data folder's path holds a blank,
 // '%', '#' and '?', which must survive every path and URI the reader builds.
