@@ -22,29 +22,16 @@ const char kSchema[] =
     "all_day INTEGER, calendar_id INTEGER, orig_item_id INTEGER, status INTEGER, availability "
     "INTEGER, url TEXT, last_modified REAL, UUID TEXT);\n";
 
-// Rows per INSERT statement, so that large fixtures stay within SQLite's limits.
-constexpr size_t kRowsPerInsert = 500;
+std::string Literal(int64_t number) { return SqlLiteral(std::optional<int64_t>(number)); }
 
 std::string TitleValues(int64_t rowId, const std::optional<std::string>& title) {
-  return "(" + std::to_string(rowId) + "," + SqlLiteral(title) + ")";
+  return SqlRow({Literal(rowId), SqlLiteral(title)});
 }
 
 std::string ItemValues(int64_t rowId, const CalendarItemRow& item) {
-  return "(" + std::to_string(rowId) + "," + SqlLiteral(item.summary) + "," + SqlLiteral(item.locationId) + "," +
-         SqlLiteral(item.description) + "," + SqlLiteral(item.startDate) + "," + SqlLiteral(item.startTz) + "," +
-         SqlLiteral(item.endDate) + "," + SqlLiteral(item.allDay) + "," + SqlLiteral(item.calendarId) + "," +
-         SqlLiteral(item.status) + "," + SqlLiteral(item.url) + ")";
-}
-
-// Appends the rows as multi-row INSERTs; `values(rowId, row)` gives one row's
-// parenthesised values, ROWIDs counting from 1.
-template <typename Rows, typename Values>
-void AppendInserts(std::string& sql, const char* head, const Rows& rows, Values&& values) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    sql += i % kRowsPerInsert == 0 ? head : ",\n";
-    sql += values(static_cast<int64_t>(i) + 1, rows[i]);
-    if ((i + 1) % kRowsPerInsert == 0 || i + 1 == rows.size()) sql += ";\n";
-  }
+  return SqlRow({Literal(rowId), SqlLiteral(item.summary), SqlLiteral(item.locationId), SqlLiteral(item.description),
+                 SqlLiteral(item.startDate), SqlLiteral(item.startTz), SqlLiteral(item.endDate),
+                 SqlLiteral(item.allDay), SqlLiteral(item.calendarId), SqlLiteral(item.status), SqlLiteral(item.url)});
 }
 
 }  // namespace
@@ -65,17 +52,14 @@ int64_t CalendarDb::AddItem(const CalendarItemRow& item) {
 }
 
 std::string CalendarDb::Sql() const {
-  std::string sql = kSchema;
-  sql.reserve(sql.size() + 64 * (calendars_.size() + locations_.size()) + 160 * items_.size());
-  sql += "BEGIN;\n";
-  AppendInserts(sql, "INSERT INTO Calendar (ROWID, title) VALUES\n", calendars_, TitleValues);
-  AppendInserts(sql, "INSERT INTO Location (ROWID, title) VALUES\n", locations_, TitleValues);
-  AppendInserts(sql,
+  std::string rows;
+  AppendInserts(rows, "INSERT INTO Calendar (ROWID, title)", NumberedRows(calendars_, TitleValues));
+  AppendInserts(rows, "INSERT INTO Location (ROWID, title)", NumberedRows(locations_, TitleValues));
+  AppendInserts(rows,
                 "INSERT INTO CalendarItem (ROWID, summary, location_id, description, start_date, start_tz, "
-                "end_date, all_day, calendar_id, status, url) VALUES\n",
-                items_, ItemValues);
-  sql += "COMMIT;\n";
-  return sql;
+                "end_date, all_day, calendar_id, status, url)",
+                NumberedRows(items_, ItemValues));
+  return InTransaction(kSchema, rows);
 }
 
 std::string CalendarDb::AddTo(Backup& backup, Journal journal) const {

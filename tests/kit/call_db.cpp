@@ -1,5 +1,5 @@
 // The call-log builder: the device's call table, as far as the reader uses it
-// plus a few columns it does not, and one INSERT per row in a transaction.
+// plus a few columns it does not, and rows as multi-row INSERT text.
 #include "kit/call_db.h"
 
 #include "kit/sql_text.h"
@@ -22,22 +22,20 @@ constexpr char kSchema[] =
 
 int64_t CallDb::AddCall(const CallRow& call) {
   const int64_t id = static_cast<int64_t>(calls_.size()) + 1;
-  calls_.push_back(
-      "INSERT INTO call (ROWID, address, date, duration, flags, id, name, country_code, network_code, read,"
-      " originalAddress) VALUES " +
-      SqlRow({SqlLiteral(std::optional<int64_t>(id)), SqlLiteral(call.address), SqlLiteral(call.date),
-              SqlLiteral(call.duration), SqlLiteral(call.flags), "-1", SqlLiteral(call.name),
-              SqlLiteral(call.countryCode), SqlLiteral(call.networkCode), "1", SqlLiteral(call.address)}) +
-      ";\n");
+  calls_.push_back(SqlRow({SqlLiteral(std::optional<int64_t>(id)), SqlLiteral(call.address), SqlLiteral(call.date),
+                           SqlLiteral(call.duration), SqlLiteral(call.flags), "-1", SqlLiteral(call.name),
+                           SqlLiteral(call.countryCode), SqlLiteral(call.networkCode), "1",
+                           SqlLiteral(call.address)}));
   return id;
 }
 
 std::string CallDb::Sql() const {
-  std::string sql = kSchema;
-  sql += "BEGIN;\n";
-  for (const std::string& row : calls_) sql += row;
-  sql += "COMMIT;\n";
-  return sql;
+  std::string rows;
+  AppendInserts(rows,
+                "INSERT INTO call (ROWID, address, date, duration, flags, id, name, country_code, network_code, read,"
+                " originalAddress)",
+                calls_);
+  return InTransaction(kSchema, rows);
 }
 
 std::string CallDb::AddTo(Backup& backup, Journal journal) const {

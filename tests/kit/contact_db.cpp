@@ -1,5 +1,5 @@
 // The address-book builder: the device's schema, as far as the reader uses
-// it plus a few columns it does not, and one INSERT per row in a transaction.
+// it plus a few columns it does not, and rows as multi-row INSERT text.
 #include "kit/contact_db.h"
 
 #include "kit/sql_text.h"
@@ -27,14 +27,11 @@ std::string Literal(int64_t number) { return SqlLiteral(std::optional<int64_t>(n
 
 int64_t ContactDb::AddPerson(const ContactPerson& person) {
   const int64_t id = static_cast<int64_t>(persons_.size()) + 1;
-  persons_.push_back(
-      "INSERT INTO ABPerson (ROWID, First, Middle, Last, Organization, Department, Note, Kind, Birthday,"
-      " JobTitle, Nickname, CreationDate, ModificationDate) VALUES " +
-      SqlRow({Literal(id), SqlLiteral(person.first), SqlLiteral(person.middle), SqlLiteral(person.last),
-              SqlLiteral(person.organization), SqlLiteral(person.department), SqlLiteral(person.note), "0",
-              SqlLiteral(person.birthday), SqlLiteral(person.jobTitle), SqlLiteral(person.nickname),
-              SqlLiteral(person.creationDate), SqlLiteral(person.creationDate)}) +
-      ";\n");
+  persons_.push_back(SqlRow({Literal(id), SqlLiteral(person.first), SqlLiteral(person.middle),
+                             SqlLiteral(person.last), SqlLiteral(person.organization), SqlLiteral(person.department),
+                             SqlLiteral(person.note), "0", SqlLiteral(person.birthday), SqlLiteral(person.jobTitle),
+                             SqlLiteral(person.nickname), SqlLiteral(person.creationDate),
+                             SqlLiteral(person.creationDate)}));
   return id;
 }
 
@@ -47,21 +44,23 @@ int64_t ContactDb::LabelId(const std::string& label) {
 void ContactDb::AddValue(int64_t recordId, const std::optional<std::string>& label,
                          const std::optional<std::string>& value, int64_t property) {
   const std::optional<int64_t> labelId = label ? std::optional<int64_t>(LabelId(*label)) : std::nullopt;
-  values_.push_back("INSERT INTO ABMultiValue (record_id, property, label, value) VALUES " +
-                    SqlRow({Literal(recordId), Literal(property), SqlLiteral(labelId), SqlLiteral(value)}) + ";\n");
+  values_.push_back(SqlRow({Literal(recordId), Literal(property), SqlLiteral(labelId), SqlLiteral(value)}));
 }
 
 std::string ContactDb::Sql() const {
-  std::string sql = kSchema;
-  sql += "BEGIN;\n";
+  std::vector<std::string> labels;
+  labels.reserve(labels_.size());
   for (size_t i = 0; i < labels_.size(); ++i) {
-    sql += "INSERT INTO ABMultiValueLabel (rowid, value) VALUES " +
-           SqlRow({Literal(static_cast<int64_t>(i) + 1), SqlLiteral(labels_[i])}) + ";\n";
+    labels.push_back(SqlRow({Literal(static_cast<int64_t>(i) + 1), SqlLiteral(labels_[i])}));
   }
-  for (const std::string& row : persons_) sql += row;
-  for (const std::string& row : values_) sql += row;
-  sql += "COMMIT;\n";
-  return sql;
+  std::string rows;
+  AppendInserts(rows, "INSERT INTO ABMultiValueLabel (rowid, value)", labels);
+  AppendInserts(rows,
+                "INSERT INTO ABPerson (ROWID, First, Middle, Last, Organization, Department, Note, Kind, Birthday,"
+                " JobTitle, Nickname, CreationDate, ModificationDate)",
+                persons_);
+  AppendInserts(rows, "INSERT INTO ABMultiValue (record_id, property, label, value)", values_);
+  return InTransaction(kSchema, rows);
 }
 
 std::string ContactDb::AddTo(Backup& backup, Journal journal) const {

@@ -15,9 +15,10 @@ namespace kit {
 const char kEveryKindPersonName[] = "Ann Lee";
 const char kEveryKindPhone[] = "15555550100";
 const char kEveryKindNoteTitle[] = "Shopping";
-const char kEveryKindMemoContent[] = "memo audio bytes";
 
 namespace {
+
+constexpr char kMemoContent[] = "memo audio bytes";
 
 void AddPeopleAndCalls(Backup& backup) {
   ContactDb contacts;
@@ -43,11 +44,9 @@ void AddPeopleAndCalls(Backup& backup) {
 
 void AddMessages(Backup& backup) {
   SmsDb sms;
-  const int64_t chat = sms.AddChat({});
   SmsHandle handle;
   handle.id = kEveryKindPhone;
-  const int64_t ann = sms.AddHandle(handle);
-  sms.JoinHandle(chat, ann);
+  const auto [chat, ann] = sms.AddDirectChat({}, handle);
   SmsMessage received;
   received.text = "Are you coming?";
   received.handleId = ann;
@@ -91,8 +90,8 @@ void AddCalendar(Backup& backup) {
 
 void AddMedia(Backup& backup) {
   backup.AddDatabase(kRecordingsDomain, kRecordingsPath,
-                     RecordingsDatabaseSql({{600000000.0, 61.9, "/var/mobile/Media/Recordings/memo 1.m4a", "Memo"}}));
-  backup.AddFile("MediaDomain", "Media/Recordings/memo 1.m4a", kEveryKindMemoContent);
+                     RecordingsDatabaseSql({{600000000.0, 61.9, MemoDevicePath("memo 1.m4a"), "Memo"}}));
+  AddMemoFile(backup, "memo 1.m4a", kMemoContent);
   AssetRow camera;
   camera.directory = "DCIM/100APPLE";
   camera.fileName = "IMG_0001.JPG";
@@ -100,8 +99,8 @@ void AddMedia(Backup& backup) {
   stream.directory = "PhotoStreamsData/1/100APPLE";
   stream.fileName = "IMG_0002.JPG";
   backup.AddDatabase(kPhotosDomain, kPhotosPath, PhotosDatabaseSql({camera, stream}));
-  backup.AddFile("CameraRollDomain", "Media/DCIM/100APPLE/IMG_0001.JPG", "jpeg one");
-  backup.AddFile("MediaDomain", "Media/PhotoStreamsData/1/100APPLE/IMG_0002.JPG", "jpeg two");
+  AddAssetFile(backup, camera, "jpeg one");
+  AddAssetFile(backup, stream, "jpeg two");
 }
 
 }  // namespace

@@ -18,9 +18,6 @@ const char* const kZones[] = {"America/New_York", "America/Los_Angeles", "Europe
 const char* const kTasks[] = {"Pay the rent", "Call the dentist", "Renew passport", "Water the plants",
                               "Book flights", "Return library books"};
 
-// Time `i` of `count`, spread evenly over the three years.
-int64_t SpreadTime(size_t i, size_t count) { return kFirstAppleSecond + int64_t(i) * kThreeYears / int64_t(count); }
-
 void AddNotes(Backup& backup, const LargeBackupSizes& sizes) {
   Engine engine(4);
   std::vector<NoteRow> notes;

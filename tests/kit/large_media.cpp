@@ -38,13 +38,12 @@ void AddMemos(Backup& backup, const LargeBackupSizes& sizes, Filler& filler) {
   for (size_t i = 0; i < sizes.voiceMemos; ++i) {
     const int64_t date = kFirstAppleSecond + int64_t(i) * kSecondsBetweenMemos;
     names.push_back(MemoName(date));
-    memos.push_back({double(date), 5.0 + Below(engine, 600) + 0.25, "/var/mobile/Media/Recordings/" + names.back(),
-                     std::nullopt});
+    memos.push_back({double(date), 5.0 + Below(engine, 600) + 0.25, MemoDevicePath(names.back()), std::nullopt});
   }
   backup.AddDatabase(kRecordingsDomain, kRecordingsPath, RecordingsDatabaseSql(memos));
   filler.Top(backup);
   for (const std::string& name : names) {
-    backup.AddFile("MediaDomain", "Media/Recordings/" + name, "voice memo " + name);
+    AddMemoFile(backup, name, "voice memo " + name);
     filler.Top(backup);
   }
 }
@@ -63,7 +62,7 @@ AssetRow MakeAsset(size_t i, size_t count) {
   asset.directory = text;
   std::snprintf(text, sizeof text, "IMG_%04u.JPG", unsigned(i % 9999 + 1));
   asset.fileName = text;
-  asset.dateCreated = double(kFirstAppleSecond + int64_t(i) * kThreeYears / int64_t(count));
+  asset.dateCreated = double(SpreadTime(i, count));
   if (i % 3 == 0) {
     asset.width = 2448;
     asset.height = 3264;
@@ -78,9 +77,7 @@ void AddPhotos(Backup& backup, const LargeBackupSizes& sizes, Filler& filler) {
   backup.AddDatabase(kPhotosDomain, kPhotosPath, PhotosDatabaseSql(assets));
   filler.Top(backup);
   for (size_t i = 0; i < assets.size(); ++i) {
-    const std::string path = "Media/" + *assets[i].directory + "/" + *assets[i].fileName;
-    const bool camera = assets[i].directory->compare(0, 5, "DCIM/") == 0;
-    backup.AddFile(camera ? "CameraRollDomain" : "MediaDomain", path, "image " + std::to_string(i));
+    AddAssetFile(backup, assets[i], "image " + std::to_string(i));
     filler.Top(backup);
   }
 }

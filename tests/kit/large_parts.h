@@ -17,6 +17,11 @@ namespace kit::large {
 constexpr int64_t kFirstAppleSecond = 347068800;
 constexpr int64_t kThreeYears = 1096 * 86400;
 
+// Time `i` of `count`, spread evenly over the three years.
+inline int64_t SpreadTime(size_t i, size_t count) {
+  return kFirstAppleSecond + int64_t(i) * kThreeYears / int64_t(count);
+}
+
 // One engine per part, so that each part is reproducible on its own.
 using Engine = std::mt19937;
 

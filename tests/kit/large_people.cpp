@@ -83,7 +83,7 @@ void AddCalls(Backup& backup, const LargeBackupSizes& sizes) {
     CallRow call;
     const bool known = sizes.contacts > 0 && Below(engine, 100) < 85;
     call.address = known ? Mobile(Below(engine, uint32_t(sizes.contacts)), false) : Stranger(engine);
-    call.date = kAppleEpochOffset + kFirstAppleSecond + int64_t(i) * kThreeYears / int64_t(sizes.calls);
+    call.date = kAppleEpochOffset + SpreadTime(i, sizes.calls);
     call.duration = Below(engine, 1800);
     const uint32_t kind = Below(engine, 20);
     call.flags = kind == 0 ? 0 : kind % 2 == 0 ? kIncomingCall : kOutgoingCall;
@@ -100,13 +100,9 @@ void AddMessages(Backup& backup, const LargeBackupSizes& sizes) {
   std::vector<int64_t> handles;
   for (size_t c = 0; c < sizes.conversations; ++c) {
     const std::string number = sizes.contacts > 0 ? Mobile(c % sizes.contacts, false) : Stranger(engine);
-    SmsChat chat;
-    chat.chatIdentifier = number;
-    chats.push_back(db.AddChat(chat));
-    SmsHandle handle;
-    handle.id = number;
-    handles.push_back(db.AddHandle(handle));
-    db.JoinHandle(chats.back(), handles.back());
+    const SmsDirectChat direct = db.AddDirectChat(number);
+    chats.push_back(direct.chatId);
+    handles.push_back(direct.handleId);
   }
   // Messages in time order, the conversations taking turns, as a device stores them.
   for (size_t n = 0; n < sizes.messages && !chats.empty(); ++n) {
@@ -114,7 +110,7 @@ void AddMessages(Backup& backup, const LargeBackupSizes& sizes) {
     SmsMessage message;
     message.text = Pick(engine, kPhrases);
     message.handleId = handles[c];
-    message.date = double(kFirstAppleSecond + int64_t(n) * kThreeYears / int64_t(sizes.messages));
+    message.date = double(SpreadTime(n, sizes.messages));
     message.isFromMe = Below(engine, 2);
     db.AddMessage(chats[c], message);
   }

@@ -38,11 +38,9 @@ void AppendNote(std::string& sql, int64_t pk, const NoteRow& note) {
 }  // namespace
 
 std::string NotesDatabaseSql(const std::vector<NoteRow>& notes) {
-  std::string sql = kSchema;
-  sql += "BEGIN;\n";
-  for (size_t i = 0; i < notes.size(); ++i) AppendNote(sql, static_cast<int64_t>(i) + 1, notes[i]);
-  sql += "COMMIT;\n";
-  return sql;
+  std::string rows;
+  for (size_t i = 0; i < notes.size(); ++i) AppendNote(rows, static_cast<int64_t>(i) + 1, notes[i]);
+  return InTransaction(kSchema, rows);
 }
 
 }  // namespace kit

@@ -24,11 +24,11 @@ constexpr char kBookmarksSchema[] =
 constexpr int kBookmarkType = 0;
 constexpr int kFolderType = 1;
 
-void AppendBookmark(std::string& sql, size_t index, const BookmarkRow& row) {
+// The bookmarks lie in one level, in the order given.
+std::string BookmarkValues(int64_t id, const BookmarkRow& row) {
   const int type = row.url ? kBookmarkType : kFolderType;
-  sql += "INSERT INTO bookmarks (id, parent, type, title, url, order_index, external_uuid) VALUES (";
-  sql += std::to_string(index + 1) + ", 0, " + std::to_string(type) + ", " + SqlLiteral(row.title) + ", ";
-  sql += SqlLiteral(row.url) + ", " + std::to_string(index) + ", 'uuid-" + std::to_string(index + 1) + "');\n";
+  return SqlRow({std::to_string(id), "0", std::to_string(type), SqlLiteral(row.title), SqlLiteral(row.url),
+                 std::to_string(id - 1), SqlLiteral("uuid-" + std::to_string(id))});
 }
 
 plist_t NewPageDict(const VisitedPage& page) {
@@ -46,11 +46,10 @@ plist_t NewPageDict(const VisitedPage& page) {
 }  // namespace
 
 std::string BookmarksDatabaseSql(const std::vector<BookmarkRow>& rows) {
-  std::string sql = kBookmarksSchema;
-  sql += "BEGIN;\n";
-  for (size_t i = 0; i < rows.size(); ++i) AppendBookmark(sql, i, rows[i]);
-  sql += "COMMIT;\n";
-  return sql;
+  std::string sql;
+  AppendInserts(sql, "INSERT INTO bookmarks (id, parent, type, title, url, order_index, external_uuid)",
+                NumberedRows(rows, BookmarkValues));
+  return InTransaction(kBookmarksSchema, sql);
 }
 
 std::string EncodeHistoryPlist(const std::vector<VisitedPage>& pages, PlistFormat format) {

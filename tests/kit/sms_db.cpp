@@ -2,8 +2,6 @@
 // uses it plus a few columns it does not, and rows as multi-row INSERT text.
 #include "kit/sms_db.h"
 
-#include <initializer_list>
-
 #include "kit/sql_text.h"
 
 namespace kit {
@@ -32,53 +30,32 @@ constexpr char kSchema[] =
     "CREATE INDEX chat_message_join_idx_message_id ON chat_message_join (message_id);\n"
     "CREATE INDEX message_idx_handle ON message (handle_id, date);\n";
 
-// Rows per INSERT statement: long enough to load 100,000s of rows quickly,
-// short enough to keep each statement small.
-constexpr size_t kRowsPerInsert = 500;
-
 std::string Id(int64_t id) { return std::to_string(id); }
 
 std::string Guid(const char* kind, int64_t id) { return SqlLiteral(std::string(kind) + "-guid-" + Id(id)); }
 
-std::string Tuple(std::initializer_list<std::string> literals) {
-  std::string out = "(";
-  for (const std::string& literal : literals) {
-    if (out.size() > 1) out += ',';
-    out += literal;
-  }
-  return out + ")";
-}
-
 // The row id that the next row of `rows` gets.
 int64_t NextId(const std::vector<std::string>& rows) { return static_cast<int64_t>(rows.size()) + 1; }
-
-void AppendInserts(std::string& sql, const char* head, const std::vector<std::string>& rows) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    sql += i % kRowsPerInsert == 0 ? head : ",";
-    sql += rows[i];
-    if (i % kRowsPerInsert == kRowsPerInsert - 1 || i + 1 == rows.size()) sql += ";\n";
-  }
-}
 
 }  // namespace
 
 int64_t SmsDb::AddChat(const SmsChat& chat) {
   const int64_t id = NextId(chats_);
   chats_.push_back(
-      Tuple({Id(id), Guid("chat", id), SqlLiteral(chat.chatIdentifier), SqlLiteral(chat.serviceName)}));
+      SqlRow({Id(id), Guid("chat", id), SqlLiteral(chat.chatIdentifier), SqlLiteral(chat.serviceName)}));
   return id;
 }
 
 int64_t SmsDb::AddHandle(const SmsHandle& handle) {
   const int64_t id = NextId(handles_);
-  handles_.push_back(Tuple({Id(id), SqlLiteral(handle.id), SqlLiteral(handle.country), SqlLiteral(handle.service),
+  handles_.push_back(SqlRow({Id(id), SqlLiteral(handle.id), SqlLiteral(handle.country), SqlLiteral(handle.service),
                             SqlLiteral(handle.uncanonicalizedId)}));
   return id;
 }
 
 int64_t SmsDb::AddMessage(const SmsMessage& message) {
   const int64_t id = NextId(messages_);
-  messages_.push_back(Tuple({Id(id), Guid("message", id), SqlLiteral(message.text), SqlLiteral(message.handleId),
+  messages_.push_back(SqlRow({Id(id), Guid("message", id), SqlLiteral(message.text), SqlLiteral(message.handleId),
                              SqlLiteral(message.date), SqlLiteral(message.isFromMe), SqlLiteral(message.service)}));
   return id;
 }
@@ -89,25 +66,37 @@ int64_t SmsDb::AddMessage(int64_t chatId, const SmsMessage& message) {
   return id;
 }
 
+SmsDirectChat SmsDb::AddDirectChat(const SmsChat& chat, const SmsHandle& handle) {
+  const int64_t chatId = AddChat(chat);
+  const int64_t handleId = AddHandle(handle);
+  JoinHandle(chatId, handleId);
+  return {chatId, handleId};
+}
+
+SmsDirectChat SmsDb::AddDirectChat(const std::string& number) {
+  SmsChat chat;
+  chat.chatIdentifier = number;
+  SmsHandle handle;
+  handle.id = number;
+  return AddDirectChat(chat, handle);
+}
+
 void SmsDb::JoinMessage(int64_t chatId, int64_t messageId) {
-  messageJoins_.push_back(Tuple({Id(chatId), Id(messageId)}));
+  messageJoins_.push_back(SqlRow({Id(chatId), Id(messageId)}));
 }
 
 void SmsDb::JoinHandle(int64_t chatId, int64_t handleId) {
-  handleJoins_.push_back(Tuple({Id(chatId), Id(handleId)}));
+  handleJoins_.push_back(SqlRow({Id(chatId), Id(handleId)}));
 }
 
 std::string SmsDb::Sql() const {
-  std::string sql = kSchema;
-  sql += "BEGIN;\n";
-  AppendInserts(sql, "INSERT INTO chat (ROWID, guid, chat_identifier, service_name) VALUES ", chats_);
-  AppendInserts(sql, "INSERT INTO handle (ROWID, id, country, service, uncanonicalized_id) VALUES ", handles_);
-  AppendInserts(sql, "INSERT INTO message (ROWID, guid, text, handle_id, date, is_from_me, service) VALUES ",
-                messages_);
-  AppendInserts(sql, "INSERT INTO chat_message_join (chat_id, message_id) VALUES ", messageJoins_);
-  AppendInserts(sql, "INSERT INTO chat_handle_join (chat_id, handle_id) VALUES ", handleJoins_);
-  sql += "COMMIT;\n";
-  return sql;
+  std::string rows;
+  AppendInserts(rows, "INSERT INTO chat (ROWID, guid, chat_identifier, service_name)", chats_);
+  AppendInserts(rows, "INSERT INTO handle (ROWID, id, country, service, uncanonicalized_id)", handles_);
+  AppendInserts(rows, "INSERT INTO message (ROWID, guid, text, handle_id, date, is_from_me, service)", messages_);
+  AppendInserts(rows, "INSERT INTO chat_message_join (chat_id, message_id)", messageJoins_);
+  AppendInserts(rows, "INSERT INTO chat_handle_join (chat_id, handle_id)", handleJoins_);
+  return InTransaction(kSchema, rows);
 }
 
 std::string SmsDb::AddTo(Backup& backup, Journal journal) const {

@@ -32,14 +32,12 @@ void AddMemos(Backup& backup, SampleCounts& counts) {
                         {"20140311 120008.m4a", AppleTime(2014, 3, 11, 19, 0), 9.8}};
   std::vector<MemoRow> rows;
   for (const Memo& memo : memos) {
-    rows.push_back({double(memo.date), memo.seconds, std::string("/var/mobile/Media/Recordings/") + memo.name,
-                    std::nullopt});
+    rows.push_back({double(memo.date), memo.seconds, MemoDevicePath(memo.name), std::nullopt});
   }
   backup.AddDatabase(kRecordingsDomain, kRecordingsPath, RecordingsDatabaseSql(rows));
   uint32_t seed = 1;
   for (const Memo& memo : memos) {
-    backup.AddFile("MediaDomain", std::string("Media/Recordings/") + memo.name,
-                   AudioBytes(size_t(memo.seconds * 400), seed++));
+    AddMemoFile(backup, memo.name, AudioBytes(size_t(memo.seconds * 400), seed++));
   }
   counts.voiceMemos = int(rows.size());
 }
@@ -86,11 +84,9 @@ void AddPhotos(Backup& backup, SampleCounts& counts) {
   }
   backup.AddDatabase(kPhotosDomain, kPhotosPath, PhotosDatabaseSql(assets));
   const PictureEncoder encoder;
-  for (const Picture& picture : pictures) {
-    const bool inCameraRoll = std::string(picture.directory).rfind("DCIM/", 0) == 0;
-    backup.AddFile(inCameraRoll ? "CameraRollDomain" : "MediaDomain",
-                   std::string("Media/") + picture.directory + "/" + picture.fileName, encoder.Draw(picture.design));
-    ++(inCameraRoll ? counts.cameraRoll : counts.photoStream);
+  for (size_t i = 0; i < assets.size(); ++i) {
+    AddAssetFile(backup, assets[i], encoder.Draw(pictures[i].design));
+    ++(InCameraRoll(assets[i]) ? counts.cameraRoll : counts.photoStream);
   }
 }
 

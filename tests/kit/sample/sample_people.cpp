@@ -165,13 +165,7 @@ std::vector<Conversation> Conversations() {
 // One conversation with one other person: a chat, the person's handle and the lines.
 void AddConversation(SmsDb& db, const Conversation& conversation, SampleCounts& counts) {
   const std::string number = Digits(kPersons[conversation.person].mobile);
-  SmsChat chat;
-  chat.chatIdentifier = number;
-  const int64_t chatId = db.AddChat(chat);
-  SmsHandle handle;
-  handle.id = number;
-  const int64_t handleId = db.AddHandle(handle);
-  db.JoinHandle(chatId, handleId);
+  const auto [chatId, handleId] = db.AddDirectChat(number);
   int64_t date = conversation.start;
   for (const Line& line : conversation.lines) {
     SmsMessage message;

@@ -43,7 +43,7 @@ class CallDb {
   std::string AddTo(Backup& backup, Journal journal = Journal::Rollback) const;
 
  private:
-  std::vector<std::string> calls_;  // each row as its INSERT statement
+  std::vector<std::string> calls_;  // each row as its VALUES tuple
 };
 
 }  // namespace kit

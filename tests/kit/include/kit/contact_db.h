@@ -56,7 +56,7 @@ class ContactDb {
  private:
   int64_t LabelId(const std::string& label);
 
-  // Each row as its INSERT statement.
+  // Each row as its VALUES tuple.
   std::vector<std::string> persons_;
   std::vector<std::string> values_;
   std::vector<std::string> labels_;  // the label texts, row id = index + 1

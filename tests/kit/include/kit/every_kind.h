@@ -25,7 +25,6 @@ struct EveryKindCounts {
 extern const char kEveryKindPersonName[];   // "Ann Lee", who owns kEveryKindPhone
 extern const char kEveryKindPhone[];        // a nameless call and the chat use it
 extern const char kEveryKindNoteTitle[];
-extern const char kEveryKindMemoContent[];  // the bytes of the voice memo's file
 
 // Adds the ten kinds' databases and files to `backup` and writes its manifest.
 void AddEveryKind(Backup& backup);

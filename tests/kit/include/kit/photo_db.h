@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/backup_kit.h"
+
 namespace kit {
 
 // Where a backup keeps the photo database.
@@ -27,5 +29,13 @@ struct AssetRow {
 // SQL text that creates ZGENERICASSET and fills it in one transaction, for
 // Backup::AddDatabase or WriteSqlite. Asset i gets Z_PK i+1.
 std::string PhotosDatabaseSql(const std::vector<AssetRow>& assets);
+
+// Whether the asset lies in the camera roll (under DCIM/) rather than in the
+// photo stream; its directory must be set.
+bool InCameraRoll(const AssetRow& asset);
+// Adds the asset's file to `backup` where the device keeps it: under Media/
+// in the camera roll's domain or the photo stream's. Directory and file name
+// must be set; returns the file's full path.
+std::string AddAssetFile(Backup& backup, const AssetRow& asset, const std::string& content);
 
 }  // namespace kit

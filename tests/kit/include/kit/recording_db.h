@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/backup_kit.h"
+
 namespace kit {
 
 // Where a backup keeps the voice-memo database.
@@ -25,5 +27,11 @@ struct MemoRow {
 // SQL text that creates ZRECORDING and fills it in one transaction, for
 // Backup::AddDatabase or WriteSqlite. Memo i gets Z_PK i+1.
 std::string RecordingsDatabaseSql(const std::vector<MemoRow>& memos);
+
+// The device path of the memo file `fileName`, for MemoRow::path.
+std::string MemoDevicePath(const std::string& fileName);
+// Adds the memo file `fileName` to `backup` where the device keeps it, the
+// file that MemoDevicePath(fileName) names; returns the file's full path.
+std::string AddMemoFile(Backup& backup, const std::string& fileName, const std::string& content);
 
 }  // namespace kit

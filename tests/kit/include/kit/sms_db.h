@@ -37,6 +37,12 @@ struct SmsMessage {
   std::optional<std::string> service = "SMS";
 };
 
+// The ROWIDs of a one-to-one chat and of the other person's handle.
+struct SmsDirectChat {
+  int64_t chatId;
+  int64_t handleId;
+};
+
 class SmsDb {
  public:
   // Each Add returns the new row's ROWID: 1, 2, ... per table, in the order added.
@@ -46,6 +52,12 @@ class SmsDb {
   int64_t AddMessage(const SmsMessage& message);
   // A message listed in `chatId`.
   int64_t AddMessage(int64_t chatId, const SmsMessage& message);
+
+  // A chat with one other person: the chat, the person's handle, and the
+  // handle made a member of the chat.
+  SmsDirectChat AddDirectChat(const SmsChat& chat, const SmsHandle& handle);
+  // The same with `number` as the chat's identifier and the handle's id.
+  SmsDirectChat AddDirectChat(const std::string& number);
 
   // Lists a message in a chat (chat_message_join).
   void JoinMessage(int64_t chatId, int64_t messageId);
