@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <plist/plist.h>
 
@@ -98,6 +100,17 @@ TEST(KitBackup, FilesLandUnderHashedNamesAndTheManifestHoldsEveryRecord) {
   backup.WriteManifest();
   EXPECT_EQ(kit::ReadFile(backup.folder() + "Manifest.mbdb"), kit::EncodeManifest(backup.records()));
   EXPECT_EQ(backup.records().size(), 3u);
+}
+
+TEST(KitDataHome, AFolderArgumentBecomesTheAbsoluteDataFolder) {
+  const std::string here = fs::current_path().string();
+  const std::pair<std::string, std::string> cases[] = {
+      {"/a/b/../c//", "/a/c"},
+      {"/", "/"},
+      {"data/", here + "/data"},
+      {"./x/./y", here + "/x/y"},
+  };
+  for (const auto& [dir, dataHome] : cases) EXPECT_EQ(kit::DataHomeOf(dir), dataHome) << dir;
 }
 
 }  // namespace
