@@ -42,11 +42,12 @@ std::vector<MatchedFile> MatchFiles(const Mbdb* mbdb, const std::vector<std::str
 
 // MatchFiles over a reader's item list, keyed by the item's `key` text;
 // sets each item's `path` and `size`.
-template <typename Item>
-void MatchItemFiles(const Mbdb* mbdb, const std::vector<Item*>& items, std::string Item::*key, const MatchRule& rule) {
+template <typename ItemPtr, typename Item>
+void MatchItemFiles(const Mbdb* mbdb, const std::vector<ItemPtr>& items, std::string Item::*key,
+                    const MatchRule& rule) {
   std::vector<std::string_view> keys;
   keys.reserve(items.size());
-  for (const Item* item : items) keys.push_back(KvCheck(item)->*key);
+  for (const ItemPtr& item : items) keys.push_back(KvCheck(&*item)->*key);
   std::vector<MatchedFile> files = MatchFiles(mbdb, keys, rule);
   for (size_t i = 0; i < items.size(); ++i) {
     items[i]->path = std::move(files[i].path);

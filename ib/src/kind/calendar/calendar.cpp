@@ -72,8 +72,10 @@ bool IsSpecialCalendar(const char* title) {
   return false;
 }
 
-void CalendarItemRowCallback(std::vector<CalendarItem*>& items, const Row& row) {
-  auto item = std::make_unique<CalendarItem>();
+void CalendarItemDelete::operator()(CalendarItem* item) const { kvDELETE("src/kind/calendar/calendar", __LINE__, item); }
+
+void CalendarItemRowCallback(std::vector<CalendarItemPtr>& items, const Row& row) {
+  CalendarItemPtr item(new CalendarItem);
   item->type = IsSpecialCalendar(row.Text(kCalendarTitle)) ? 0 : 1;
   item->title = row.String(kSummary);
   item->location = row.String(kLocation);
@@ -85,15 +87,12 @@ void CalendarItemRowCallback(std::vector<CalendarItem*>& items, const Row& row) 
   item->end_date = ItemDateText(row.Integer(kEndDate), floating);
   item->all_day = IsSet(row.Text(kAllDay)) ? "YES" : "NO";
   item->status = IsSet(row.Text(kStatus)) ? "Completed" : "Uncompleted";
-  items.push_back(item.get());
-  item.release();
+  items.push_back(std::move(item));
 }
 
 Calendar::Calendar() = default;
 
-Calendar::~Calendar() {
-  for (CalendarItem*& item : items_) kvDELETE("src/kind/calendar/calendar", __LINE__, item);
-}
+Calendar::~Calendar() = default;
 
 plist_t Calendar::GetData(Mbdb* mbdb, int flag) {
   try {
@@ -117,8 +116,8 @@ void Calendar::LoadItems(const char* path) {
 plist_t Calendar::BuildPlist(int flag) const {
   if (items_.empty()) return nullptr;
   PlistPtr array(plist_new_array());
-  for (const CalendarItem* item : items_) {
-    if (KvCheck(item)->type != flag) continue;
+  for (const CalendarItemPtr& item : items_) {
+    if (KvCheck(item.get())->type != flag) continue;
     plist_t dict = plist_new_dict();
     plist_array_append_item(array.get(), dict);
     SetItemKeys(dict, *item);

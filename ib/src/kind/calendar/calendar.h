@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,18 @@ class CalendarItem : public KvBase {
   std::string status;
 };
 
+// Deletes an item through kvDELETE.
+struct CalendarItemDelete {
+  void operator()(CalendarItem* item) const;
+};
+using CalendarItemPtr = std::unique_ptr<CalendarItem, CalendarItemDelete>;
+
 // True when `title` names one of the calendars whose items form the
 // reminders group (exact, case-sensitive); false for NULL or "".
 bool IsSpecialCalendar(const char* title);
 
 // Builds one item from a row of Calendar::kItemQuery and appends it to `items`.
-void CalendarItemRowCallback(std::vector<CalendarItem*>& items, const Row& row);
+void CalendarItemRowCallback(std::vector<CalendarItemPtr>& items, const Row& row);
 
 class Calendar : public Kind {
  public:
@@ -58,7 +65,7 @@ class Calendar : public Kind {
   plist_t BuildPlist(int flag) const;
 
  private:
-  std::vector<CalendarItem*> items_;  // owned, in row order
+  std::vector<CalendarItemPtr> items_;  // in row order
   Mbdb* manifest_ = nullptr;          // not owned
 };
 

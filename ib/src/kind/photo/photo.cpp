@@ -20,18 +20,16 @@ const MatchRule kAssetRule{{"Media/DCIM/", "Media/PhotoStreamsData/"}, RecordSha
 
 }  // namespace
 
-void AssetRowCallback(std::vector<GenericAsset*>& assets, const Row& row) {
-  auto asset = std::make_unique<GenericAsset>();
+void GenericAssetDelete::operator()(GenericAsset* asset) const { kvDELETE(kSource, kDeleteLine, asset); }
+
+void AssetRowCallback(std::vector<GenericAssetPtr>& assets, const Row& row) {
+  GenericAssetPtr asset(new GenericAsset);
+  kvNEW(kSource, kNewLine, asset.get());
   asset->queryPath = row.String(0);
   asset->fileName = row.String(1);
   asset->type = asset->queryPath.find("DCIM") != std::string::npos ? 1 : 0;
-  // The list owns the asset before it is registered, so no failure can lose it.
-  assets.push_back(asset.get());
-  asset.release();
-  kvNEW(kSource, kNewLine, assets.back());
+  assets.push_back(std::move(asset));
 }
-
-Photo::~Photo() { DeleteAssets(); }
 
 plist_t Photo::GetData(Mbdb* mbdb, int flag) {
   try {
@@ -44,7 +42,7 @@ plist_t Photo::GetData(Mbdb* mbdb, int flag) {
   } catch (...) {
     // Only an allocation can fail here; a half-matched list is dropped so
     // that the next query starts afresh.
-    DeleteAssets();
+    assets_.clear();
     return nullptr;
   }
 }
@@ -57,16 +55,11 @@ void Photo::LoadAssets(const std::string& path) {
 
 void Photo::MatchAssets() { MatchItemFiles(manifest_, assets_, &GenericAsset::queryPath, kAssetRule); }
 
-void Photo::DeleteAssets() {
-  for (GenericAsset*& asset : assets_) kvDELETE(kSource, kDeleteLine, asset);
-  assets_.clear();
-}
-
 plist_t Photo::BuildPlist(int flag) const {
   if (assets_.empty()) return nullptr;
   PlistPtr array(plist_new_array());
-  for (const GenericAsset* asset : assets_) {
-    KvCheck(asset);
+  for (const GenericAssetPtr& entry : assets_) {
+    const GenericAsset* asset = KvCheck(entry.get());
     if (asset->type != flag || asset->path.empty()) continue;
     plist_t dict = plist_new_dict();
     DictSetString(dict, "file_name", asset->fileName);

@@ -5,6 +5,7 @@
 #include <plist/plist.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,15 @@ class GenericAsset : public KvBase {
   int32_t type = 0;       // 1 when the query path contains "DCIM", else 0
 };
 
+// Deletes an asset through the tracked kvDELETE, so it leaves the tracker.
+struct GenericAssetDelete {
+  void operator()(GenericAsset* asset) const;
+};
+using GenericAssetPtr = std::unique_ptr<GenericAsset, GenericAssetDelete>;
+
 class Photo : public Kind {
  public:
   Photo() = default;
-  ~Photo() override;
   Photo(const Photo&) = delete;
   Photo& operator=(const Photo&) = delete;
 
@@ -42,14 +48,13 @@ class Photo : public Kind {
  private:
   void LoadAssets(const std::string& path);
   void MatchAssets();
-  void DeleteAssets();
   plist_t BuildPlist(int flag) const;
 
-  std::vector<GenericAsset*> assets_;
+  std::vector<GenericAssetPtr> assets_;
   Mbdb* manifest_ = nullptr;
 };
 
 // Turns one row of kAssetQuery into an asset appended to `assets`.
-void AssetRowCallback(std::vector<GenericAsset*>& assets, const Row& row);
+void AssetRowCallback(std::vector<GenericAssetPtr>& assets, const Row& row);
 
 }  // namespace kvib

@@ -27,18 +27,16 @@ std::string MemoName(const char* devicePath) {
 
 }  // namespace
 
-void RecordingRowCallback(std::vector<VoiceMemos*>& memos, const Row& row) {
-  auto memo = std::make_unique<VoiceMemos>();
+void VoiceMemoDelete::operator()(VoiceMemos* memo) const { kvDELETE(kSource, kDeleteLine, memo); }
+
+void RecordingRowCallback(std::vector<VoiceMemoPtr>& memos, const Row& row) {
+  VoiceMemoPtr memo(new VoiceMemos);
+  kvNEW(kSource, kNewLine, memo.get());
   memo->date = row.AppleTime(0);
   memo->duration = FormatDuration(row.Integer(1).value_or(0));
   memo->name = MemoName(row.Text(2));
-  // The list owns the memo before it is registered, so no failure can lose it.
-  memos.push_back(memo.get());
-  memo.release();
-  kvNEW(kSource, kNewLine, memos.back());
+  memos.push_back(std::move(memo));
 }
-
-Recording::~Recording() { DeleteMemos(); }
 
 plist_t Recording::GetData(Mbdb* mbdb, int /*flag*/) {
   try {
@@ -51,7 +49,7 @@ plist_t Recording::GetData(Mbdb* mbdb, int /*flag*/) {
   } catch (...) {
     // Only an allocation can fail here; a half-matched list is dropped so
     // that the next query starts afresh.
-    DeleteMemos();
+    memos_.clear();
     return nullptr;
   }
 }
@@ -64,16 +62,11 @@ void Recording::LoadMemos(const std::string& path) {
 
 void Recording::MatchMemos() { MatchItemFiles(manifest_, memos_, &VoiceMemos::name, kMemoRule); }
 
-void Recording::DeleteMemos() {
-  for (VoiceMemos*& memo : memos_) kvDELETE(kSource, kDeleteLine, memo);
-  memos_.clear();
-}
-
 plist_t Recording::BuildPlist() const {
   if (memos_.empty()) return nullptr;
   PlistPtr array(plist_new_array());
-  for (const VoiceMemos* memo : memos_) {
-    KvCheck(memo);
+  for (const VoiceMemoPtr& entry : memos_) {
+    const VoiceMemos* memo = KvCheck(entry.get());
     plist_t dict = plist_new_dict();
     DictSetString(dict, "date", memo->date);
     DictSetString(dict, "duration", memo->duration);

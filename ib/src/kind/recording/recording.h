@@ -5,6 +5,7 @@
 #include <plist/plist.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,15 @@ class VoiceMemos : public KvBase {
   uint64_t size = 0;     // size of that file; 0 while unmatched
 };
 
+// Deletes a memo through the tracked kvDELETE, so it leaves the tracker.
+struct VoiceMemoDelete {
+  void operator()(VoiceMemos* memo) const;
+};
+using VoiceMemoPtr = std::unique_ptr<VoiceMemos, VoiceMemoDelete>;
+
 class Recording : public Kind {
  public:
   Recording() = default;
-  ~Recording() override;
   Recording(const Recording&) = delete;
   Recording& operator=(const Recording&) = delete;
 
@@ -40,14 +46,13 @@ class Recording : public Kind {
  private:
   void LoadMemos(const std::string& path);
   void MatchMemos();
-  void DeleteMemos();
   plist_t BuildPlist() const;
 
-  std::vector<VoiceMemos*> memos_;
+  std::vector<VoiceMemoPtr> memos_;
   Mbdb* manifest_ = nullptr;
 };
 
 // Turns one row of kMemoQuery into a memo appended to `memos`.
-void RecordingRowCallback(std::vector<VoiceMemos*>& memos, const Row& row);
+void RecordingRowCallback(std::vector<VoiceMemoPtr>& memos, const Row& row);
 
 }  // namespace kvib
