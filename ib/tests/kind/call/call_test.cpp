@@ -18,6 +18,7 @@
 #include "kit/sqlite_open_counter.h"
 #include "kv_track.h"
 #include "mbdb/mbdb.h"
+#include "written_manifest.h"
 
 namespace kvib {
 namespace {
@@ -35,12 +36,7 @@ class CallHistoryTest : public ::testing::Test {
  protected:
   CallHistoryTest() { calls_.SetContact(&contacts_); }
 
-  std::unique_ptr<Mbdb> LoadManifest() {
-    backup_.WriteManifest();
-    auto mbdb = std::make_unique<Mbdb>();
-    mbdb->Load(backup_.folder().c_str());
-    return mbdb;
-  }
+  std::unique_ptr<Mbdb> LoadManifest() { return LoadWrittenManifest(backup_); }
 
   // Reads the calls of the backup as it stands; NULL reads as no row.
   Rows Read() {
@@ -214,13 +210,11 @@ TEST_F(CallHistoryTest, UnreadableOrEmptyLogsGiveNull) {
     SCOPED_TRACE(c.name);
     kit::Backup& backup = root_.AddBackup(c.name);
     c.build(backup);
-    backup.WriteManifest();
-    Mbdb mbdb;
-    mbdb.Load(backup.folder().c_str());
+    const std::unique_ptr<Mbdb> mbdb = LoadWrittenManifest(backup);
     CallHistory calls;
     calls.SetContact(&contacts_);
-    EXPECT_EQ(calls.GetData(&mbdb, 0), nullptr);
-    EXPECT_EQ(calls.GetData(&mbdb, 0), nullptr);
+    EXPECT_EQ(calls.GetData(mbdb.get(), 0), nullptr);
+    EXPECT_EQ(calls.GetData(mbdb.get(), 0), nullptr);
   }
 }
 

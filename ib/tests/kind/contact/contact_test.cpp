@@ -17,6 +17,7 @@
 #include "kit/sqlite_open_counter.h"
 #include "kv_track.h"
 #include "mbdb/mbdb.h"
+#include "written_manifest.h"
 
 namespace kvib {
 namespace {
@@ -34,12 +35,7 @@ kit::ContactPerson Named(const Text& first, const Text& middle, const Text& last
 
 class ContactTest : public ::testing::Test {
  protected:
-  std::unique_ptr<Mbdb> LoadManifest() {
-    backup_.WriteManifest();
-    auto mbdb = std::make_unique<Mbdb>();
-    mbdb->Load(backup_.folder().c_str());
-    return mbdb;
-  }
+  std::unique_ptr<Mbdb> LoadManifest() { return LoadWrittenManifest(backup_); }
 
   // Adds `db_` to the backup and reads the contacts once.
   Rows ReadDb(kit::Journal journal = kit::Journal::Rollback) {
@@ -276,14 +272,12 @@ TEST_F(ContactTest, UnreadableAddressBooksGiveAnEmptyArray) {
     SCOPED_TRACE(c.name);
     kit::Backup& backup = root_.AddBackup(c.name);
     c.build(backup);
-    backup.WriteManifest();
-    Mbdb mbdb;
-    mbdb.Load(backup.folder().c_str());
+    const std::unique_ptr<Mbdb> mbdb = LoadWrittenManifest(backup);
     Contact contact;
-    PlistPtr result(contact.GetData(&mbdb, 0));
+    PlistPtr result(contact.GetData(mbdb.get(), 0));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(kit::PlistText(result.get()), "[]");
-    EXPECT_EQ(contact.FindNameByPhone(&mbdb, "5550100"), nullptr);
+    EXPECT_EQ(contact.FindNameByPhone(mbdb.get(), "5550100"), nullptr);
   }
 }
 

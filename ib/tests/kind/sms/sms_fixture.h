@@ -15,6 +15,7 @@
 #include "kit/plist_read.h"
 #include "kit/sms_db.h"
 #include "mbdb/mbdb.h"
+#include "written_manifest.h"
 
 namespace kvib {
 
@@ -25,12 +26,7 @@ class SmsTest : public ::testing::Test {
   SmsTest() { sms_.SetContact(&contacts_); }
 
   // The manifest of every file added so far.
-  std::unique_ptr<Mbdb> LoadManifest() {
-    backup_.WriteManifest();
-    auto mbdb = std::make_unique<Mbdb>();
-    mbdb->Load(backup_.folder().c_str());
-    return mbdb;
-  }
+  std::unique_ptr<Mbdb> LoadManifest() { return LoadWrittenManifest(backup_); }
 
   // Adds `db_` to the backup and reads the messages kind once.
   PlistPtr ReadDb(kit::Journal journal = kit::Journal::Rollback) {

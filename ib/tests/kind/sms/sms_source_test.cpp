@@ -53,11 +53,9 @@ TEST_F(SmsTest, WithoutAReadableMessagesDatabaseTheResultIsAnEmptyArray) {
   for (const Case& c : cases) {
     kit::Backup& backup = root_.AddBackup(c.name);
     c.add(backup);
-    backup.WriteManifest();
-    Mbdb mbdb;
-    mbdb.Load(backup.folder().c_str());
+    const std::unique_ptr<Mbdb> mbdb = LoadWrittenManifest(backup);
 
-    PlistPtr result(sms_.GetData(&mbdb, 0));
+    PlistPtr result(sms_.GetData(mbdb.get(), 0));
 
     ASSERT_NE(result, nullptr) << c.name;
     EXPECT_EQ(kit::PlistText(result.get()), "[]") << c.name;
