@@ -3,7 +3,9 @@
 
 #include <cstring>
 
-#include "util/app_util.h"
+#include "kvtool/kv_file.h"
+
+#include "util/string_util.h"
 
 namespace app {
 namespace {
@@ -16,14 +18,7 @@ const char kBuildDate[] = __DATE__;
 const char* StringUtil::GetBuildYear() { return std::strrchr(kBuildDate, ' ') + 1; }
 
 std::string StringUtil::ReplaceAll(const char* source, const char* search, const char* replacement) {
-  std::string text(source);
-  const size_t searchLength = std::strlen(search);
-  if (searchLength == 0) return text;
-  const size_t replacementLength = std::strlen(replacement);
-  for (size_t at = text.find(search); at != std::string::npos; at = text.find(search, at + replacementLength)) {
-    text.replace(at, searchLength, replacement);
-  }
-  return text;
+  return kvtool::ReplaceText(source, search, replacement);
 }
 
 bool StringUtil::FindInvalidFileChar(const wxString& name, wxString& found) {

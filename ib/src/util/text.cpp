@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kvtool/kv_file.h"
 #include "kvtool/kv_tool.h"
 
 namespace kvib {
@@ -96,16 +97,7 @@ std::optional<std::string> ReplaceChar(const char* text, char replacement, char 
 }
 
 std::string ReplaceText(const char* text, const char* from, const char* to) {
-  std::string result = text;
-  const size_t fromLength = strlen(from);
-  // An empty pattern would match forever at the same place.
-  if (fromLength == 0) return result;
-  const size_t toLength = strlen(to);
-  for (size_t at = result.find(from); at != std::string::npos;
-       at = result.find(from, at + toLength)) {
-    result.replace(at, fromLength, to);
-  }
-  return result;
+  return kvtool::ReplaceText(text, from, to);
 }
 
 }  // namespace kvib
