@@ -7,6 +7,8 @@
 #include <string>
 
 #include "util/app_util.h"
+#include "util/file_util.h"
+#include "util/string_util.h"
 #include "wxtest/wx_test.h"
 
 namespace app {

@@ -8,7 +8,7 @@
 #include "domain/domain_ib.h"
 #include "kit/backup_kit.h"
 #include "kit/every_kind.h"
-#include "scan_receiver.h"
+#include "apptest/scan_receiver.h"
 #include "util/task_counter.h"
 #include "wxtest/wx_test.h"
 

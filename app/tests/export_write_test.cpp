@@ -13,7 +13,8 @@
 #include <string>
 
 #include "domain/domain_export.h"
-#include "domain/export_file.h"
+#include "kvtool/kv_file.h"
+#include "util/posix_file.h"
 #include "export_test_kit.h"
 #include "kit/backup_kit.h"
 
@@ -166,7 +167,7 @@ TEST_F(ExportWriteTest, OnlyRegularFilesAreReadOrCopied) {
   std::string bytes;
   for (const std::string& source : {fifo, std::string("/dev/zero"), elsewhere.path()}) {
     EXPECT_FALSE(DomainExport::CopyFile(source, Path("copy.jpg"))) << source;
-    EXPECT_FALSE(ReadWholeFile(source, bytes)) << source;
+    EXPECT_FALSE(kvtool::ReadWholeFile(source.c_str(), 1 << 20, bytes)) << source;
     EXPECT_FALSE(DomainExport::FillTemplate(source, Path("page.html"), "[]", "t")) << source;
   }
   EXPECT_EQ(kit::TreeDigest(dir_.path()), before);

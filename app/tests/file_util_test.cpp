@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "kit/backup_kit.h"
-#include "util/app_util.h"
+#include "util/file_util.h"
+#include "util/user_folders.h"
 #include "wxtest/wx_test.h"
 
 namespace app {

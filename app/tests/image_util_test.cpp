@@ -8,7 +8,7 @@
 
 #include "domain/domain_ib.h"
 #include "kit/backup_kit.h"
-#include "picture_kit.h"
+#include "apptest/picture_kit.h"
 #include "util/app_util.h"
 #include "util/image_util.h"
 #include "wxtest/wx_test.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "domain/domain_ib.h"
-#include "stand_in_service.h"
+#include "apptest/stand_in_service.h"
 #include "wxtest/wx_test.h"
 
 namespace app {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "domain/domain_ib.h"
-#include "scan_receiver.h"
-#include "stand_in_service.h"
+#include "apptest/scan_receiver.h"
+#include "apptest/stand_in_service.h"
 #include "util/task_counter.h"
 #include "wxtest/wx_test.h"
 

@@ -17,7 +17,7 @@
 
 #include "domain/domain_ib.h"
 #include "kit/backup_kit.h"
-#include "picture_kit.h"
+#include "apptest/picture_kit.h"
 #include "util/image_util.h"
 #include "util/task_counter.h"
 #include "util/task_events.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "domain/domain_option.h"
-#include "http_stub.h"
+#include "apptest/http_stub.h"
 #include "kit/backup_kit.h"
 #include "util/task_events.h"
 #include "wxtest/wx_test.h"

@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "domain/domain_ib.h"
-#include "domain/export_file.h"
 #include "kv_track.h"
+#include "kvtool/kv_file.h"
 #include "util/task_events.h"
 #include "util/utf8.h"
 
@@ -28,7 +28,7 @@ constexpr int kDecodeLimit = 400;
 // picture. The handlers apply the limits only where they scale while
 // decoding, rounding up, so each is asked in wxImage's own order.
 wxImage DecodeWithinLimit(const wxString& path) {
-  UniqueFd file = OpenRegularFile(ToUtf8(path));
+  kvtool::UniqueFd file = kvtool::OpenRegularFile(ToUtf8(path).c_str());
   if (!file) return wxImage();
   wxFileInputStream in(file.Release());  // the stream closes it
   if (!in.IsOk()) return wxImage();

@@ -1,16 +1,19 @@
 // Writing one page from the template, and copying one media file: the two
 // ways the export puts a file into the output folder.
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
 #include "domain/domain_export.h"
-#include "domain/export_file.h"
+#include "util/posix_file.h"
 
 namespace app {
 namespace {
 
 constexpr std::string_view kDataMarker = "var data = [];";
 constexpr std::string_view kTitleMarker = "<title></title>";
+// A page template is a few kilobytes; anything far larger is not one.
+constexpr uint64_t kMaxTemplateBytes = uint64_t(64) << 20;
 
 // Writes the pieces one after another, the first title marker among them
 // given `title`. The marker never spans two pieces: the pieces around the data
@@ -37,7 +40,7 @@ bool WriteTitled(StagedFile& page, std::initializer_list<std::string_view> piece
 bool DomainExport::FillTemplate(const std::string& template_path, const std::string& page_path, const std::string& data,
                                 const std::string& title) {
   std::string text;
-  if (!ReadWholeFile(template_path, text)) return false;
+  if (!kvtool::ReadWholeFile(template_path.c_str(), kMaxTemplateBytes, text)) return false;
   const std::string_view whole(text);
   const size_t at = whole.find(kDataMarker);
   StagedFile page(page_path);
@@ -50,7 +53,7 @@ bool DomainExport::FillTemplate(const std::string& template_path, const std::str
 }
 
 bool DomainExport::CopyFile(const std::string& source, const std::string& destination) {
-  UniqueFd in = OpenRegularFile(source);
+  UniqueFd in = kvtool::OpenRegularFile(source.c_str());
   if (!in) return false;
   StagedFile copy(destination);
   return copy.ok() && CopyContents(in.get(), copy.fd()) && copy.Commit();

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "domain/domain_ib.h"
-#include "util/app_util.h"
+#include "util/file_util.h"
 
 namespace app {
 namespace {

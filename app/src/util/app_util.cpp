@@ -2,6 +2,7 @@
 // beside it, and the names and version of the product.
 #include "util/app_util.h"
 
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 namespace app {

@@ -12,7 +12,8 @@
 #include <string>
 #include <system_error>
 
-#include "util/app_util.h"
+#include "util/file_util.h"
+#include "util/user_folders.h"
 #include "util/utf8.h"
 
 namespace app {

@@ -1,6 +1,6 @@
-// Whole-file reads, staged writes and copies for the export, each write and
-// close checked, on plain POSIX descriptors.
-#include "domain/export_file.h"
+// Staged writes and copies on plain POSIX descriptors, each write and close
+// checked.
+#include "util/posix_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,7 +34,7 @@ bool WriteAll(int fd, const char* data, size_t size) {
 // Reads `fd` to its end, handing each piece to `sink`, which returns false to
 // stop; false when a read or the sink fails.
 template <class Sink>
-bool ReadAll(int fd, Sink sink) {
+bool ForEachPiece(int fd, Sink sink) {
   std::vector<char> buffer(kReadSize);
   for (;;) {
     const ssize_t got = ::read(fd, buffer.data(), buffer.size());
@@ -85,34 +85,6 @@ int CreateTemporary(const std::string& destination, std::string& temporary) {
 
 }  // namespace
 
-UniqueFd::~UniqueFd() { Close(); }
-
-bool UniqueFd::Close() {
-  if (fd_ < 0) return true;
-  // Linux releases the descriptor also when close fails, so it is never retried.
-  const bool closed = ::close(fd_) == 0;
-  fd_ = -1;
-  return closed;
-}
-
-UniqueFd OpenRegularFile(const std::string& path) {
-  // Not blocking, so that opening a FIFO returns at once to be turned down.
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  struct stat status {};
-  if (!fd || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return UniqueFd();
-  return fd;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  UniqueFd in = OpenRegularFile(path);
-  if (!in) return false;
-  bytes.clear();
-  return ReadAll(in.get(), [&bytes](const char* data, size_t size) {
-    bytes.append(data, size);
-    return true;
-  });
-}
-
 unsigned NewFileMode() {
   // Nothing in the program changes its umask, so it is read once.
   static const unsigned mode = [] {
@@ -140,7 +112,7 @@ bool StagedFile::Commit() {
 }
 
 bool CopyByReadWrite(int in, int out) {
-  return ReadAll(in, [out](const char* data, size_t size) { return WriteAll(out, data, size); });
+  return ForEachPiece(in, [out](const char* data, size_t size) { return WriteAll(out, data, size); });
 }
 
 bool CopyContents(int in, int out) {

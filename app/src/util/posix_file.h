@@ -1,44 +1,16 @@
-// The file operations of the tasks: opening a backed-up file, reading a whole
-// file, writing a file that appears under its name only once it is complete,
-// and copying between open files.
+// The file operations of the tasks beyond reading (kvtool/kv_file.h): writing
+// a file that appears under its name only once it is complete, and copying
+// between open files, each write and close checked.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
+#include "kvtool/kv_file.h"
+
 namespace app {
 
-// Closes the descriptor it holds.
-class UniqueFd {
- public:
-  explicit UniqueFd(int fd = -1) : fd_(fd) {}
-  ~UniqueFd();
-  UniqueFd(UniqueFd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-
-  int get() const { return fd_; }
-  // Hands the descriptor over to the caller, who closes it.
-  int Release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-  explicit operator bool() const { return fd_ >= 0; }
-  // Closes now; false when close reports an error (the data may be lost).
-  bool Close();
-
- private:
-  int fd_;
-};
-
-// `path` opened for reading when it is a regular file; closed otherwise. A
-// FIFO or a device in a backup folder would block the task or never end.
-UniqueFd OpenRegularFile(const std::string& path);
-
-// Reads the whole regular file into `bytes`; false when it cannot be opened
-// or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+using kvtool::UniqueFd;
 
 // A file written under a hidden temporary name in the folder of its
 // destination and renamed onto the destination by Commit, so that the

@@ -1,6 +1,8 @@
 // The per-user folders of the program: documents, and the output, files and
 // configuration places below it.
 #include "util/app_util.h"
+#include "util/file_util.h"
+#include "util/user_folders.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 // HttpStub: a blocking accept loop on its own thread, ended by shutting the
 // listening socket down.
-#include "http_stub.h"
+#include "apptest/http_stub.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

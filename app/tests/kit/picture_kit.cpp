@@ -1,5 +1,5 @@
 // Picture helpers over wxImage's encoders and wxZipOutputStream.
-#include "picture_kit.h"
+#include "apptest/picture_kit.h"
 
 #include <gtest/gtest.h>
 #include <wx/mstream.h>

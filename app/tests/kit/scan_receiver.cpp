@@ -1,5 +1,5 @@
 // ScanReceiver: kind events into the Device's slots.
-#include "scan_receiver.h"
+#include "apptest/scan_receiver.h"
 
 #include <gtest/gtest.h>
 

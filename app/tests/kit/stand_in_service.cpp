@@ -1,5 +1,5 @@
 // StandInService: a three-function service record backed by test data.
-#include "stand_in_service.h"
+#include "apptest/stand_in_service.h"
 
 #include <chrono>
 
