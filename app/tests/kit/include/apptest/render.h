@@ -1,0 +1,44 @@
+// Reading back what a window draws. Rendered runs a control's drawing
+// halves (RenderBackground, where it paints on erase, then Render) on a
+// memory DC; ScreenPixels reads what a shown window put on the screen.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/window.h>
+
+#include <type_traits>
+#include <utility>
+
+namespace app {
+
+namespace render_detail {
+template <class T, class = void>
+struct HasBackground : std::false_type {};
+template <class T>
+struct HasBackground<T, std::void_t<decltype(std::declval<T&>().RenderBackground(std::declval<wxDC&>()))>>
+    : std::true_type {};
+}  // namespace render_detail
+
+// The control's drawing on a bitmap of its client size (or `size`), which
+// starts in `ground` so that what is left undrawn shows.
+template <class Control>
+wxImage Rendered(Control& control, wxSize size = wxDefaultSize, const wxColour& ground = wxColour(1, 2, 3)) {
+  if (size == wxDefaultSize) size = control.GetClientSize();
+  wxBitmap bitmap(size.x > 0 ? size.x : 1, size.y > 0 ? size.y : 1, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(wxBrush(ground));
+    dc.Clear();
+    if constexpr (render_detail::HasBackground<Control>::value) control.RenderBackground(dc);
+    control.Render(dc);
+  }
+  return bitmap.ConvertToImage();
+}
+
+// What `window`, shown, has on the screen now: its client area blitted from
+// a client DC (X11 only; GetAsBitmap is not implemented there).
+wxImage ScreenPixels(wxWindow& window);
+
+}  // namespace app
