@@ -290,6 +290,8 @@ TEST_F(RadioTest, GroupRepaintsTheButtonsTheCheckLeavesAndReaches) {
   EXPECT_TRUE(wxtest::PumpUntil([&paints] { return paints[0] > 0 && paints[2] > 0; }));
   EXPECT_FALSE(group.Item(0)->GetValue());
   EXPECT_TRUE(group.Item(2)->GetValue());
+  // Before the counters go: the frame paints again as it closes.
+  for (int i = 0; i < 3; ++i) group.Item(i)->Destroy();
 }
 
 }  // namespace

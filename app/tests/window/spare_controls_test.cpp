@@ -43,12 +43,14 @@ TEST_F(SpareControlTest, StaticLabelFollowsItsTextAndFont) {
   EXPECT_EQ(label->GetBestSize(), MeasureText("Device", kArial));
   EXPECT_EQ(label->GetPosition(), wxPoint(3, 4));
 
-  ASSERT_TRUE(window_.Show());
   int paints = 0;
   label->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
     ++paints;
     event.Skip();
   });
+  ASSERT_TRUE(window_.Show());
+  ASSERT_TRUE(wxtest::PumpUntil([&paints] { return paints > 0; }));
+  paints = 0;
   label->SetText("Device Name");
   EXPECT_EQ(label->GetSize(), MeasureText("Device Name", kArial));
   EXPECT_GT(label->GetSize().x, MeasureText("Device", kArial).x);
@@ -59,6 +61,8 @@ TEST_F(SpareControlTest, StaticLabelFollowsItsTextAndFont) {
   label->SetTextFont(larger);
   EXPECT_EQ(label->GetSize(), MeasureText("Device Name", larger));
   EXPECT_EQ(label->GetPosition(), wxPoint(3, 4));
+  // Before the counter goes: the frame paints again as it closes.
+  label->Destroy();
 }
 
 // Where the label lies against the 40 by 20 picture, and which part of the
