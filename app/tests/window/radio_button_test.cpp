@@ -6,8 +6,6 @@
 #include <wx/renderer.h>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "apptest/picture_kit.h"
@@ -23,8 +21,6 @@
 namespace app {
 namespace {
 
-const wxFont kArial(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial");
-const wxColour kGround(1, 2, 3);
 const wxColour kOff(200, 0, 0);
 const wxColour kOn(0, 0, 200);
 const wxColour kBack(0, 128, 0);
@@ -91,7 +87,7 @@ TEST_F(RadioTest, ButtonWithoutPicturesDrawsOnlyItsText) {
   auto* button = new RwRadioButton(window_.panel, wxID_ANY, wxNullBitmap, wxNullBitmap, "Notes");
   button->SetValue(true);
   const wxImage image = Rendered(*button, wxDefaultSize, kGround);
-  const wxRect drawn = BoundsWhere(image, [](int r, int g, int b) { return r != 1 || g != 2 || b != 3; });
+  const wxRect drawn = BoundsWhere(image, NotGround);
   EXPECT_FALSE(drawn.IsEmpty());
   EXPECT_GE(drawn.GetLeft(), 6);
 }
@@ -134,8 +130,8 @@ TEST_F(RadioTest, NativeButtonSizesAndDrawsTheSystemsMark) {
   }
   EXPECT_FALSE(differs.IsEmpty());
   EXPECT_TRUE(wxRect(mark).Contains(differs));
-  // The mark is drawn in both states; the text beside it.
-  EXPECT_GT(Mismatches(unchecked, wxRect(), kGround, kGround), 0);
+  // The unchecked mark is drawn too.
+  EXPECT_FALSE(BoundsWhere(unchecked.GetSubImage(wxRect(mark)), NotGround).IsEmpty());
 }
 
 void Press(RwRadioButton* button) {

@@ -6,7 +6,6 @@
 #include <wx/dcmemory.h>
 
 #include <memory>
-#include <string>
 
 #include "apptest/picture_kit.h"
 #include "apptest/render.h"
@@ -23,8 +22,6 @@
 namespace app {
 namespace {
 
-const wxFont kArial(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial");
-const wxColour kGround(1, 2, 3);
 const wxColour kFill(0, 128, 0);
 const wxColour kRed(200, 0, 0);
 // Blanks take room but leave no glyph pixels, so only the erase shows.

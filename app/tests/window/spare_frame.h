@@ -1,8 +1,11 @@
-// A frame with one panel that the spare-control tests place their controls
-// on (a frame would stretch a lone child over its client area), and pixel
-// checks over a drawn image.
+// What the spare-control tests share: the label font, a ground colour that
+// no control draws, a frame with one panel to place the controls on (a frame
+// would stretch a lone child over its client area), and pixel checks over a
+// drawn image.
 #pragma once
 
+#include <wx/colour.h>
+#include <wx/font.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/panel.h>
@@ -10,6 +13,9 @@
 #include "wxtest/wx_test.h"
 
 namespace app {
+
+inline const wxFont kArial(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial");
+inline const wxColour kGround(1, 2, 3);
 
 class SpareFrame {
  public:
@@ -48,6 +54,8 @@ inline int Mismatches(const wxImage& image, const wxRect& area, const wxColour& 
   }
   return wrong;
 }
+
+inline bool NotGround(int red, int green, int blue) { return wxColour(red, green, blue) != kGround; }
 
 // The smallest rectangle holding every pixel of `image` that `drawn`
 // accepts; empty when there is none.
