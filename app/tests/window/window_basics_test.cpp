@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+#include "util/task_counter.h"
 
 #include "apptest/picture_kit.h"
 #include "apptest/render.h"
@@ -12,6 +16,7 @@
 #include "window/browser.h"
 #include "window/pointer.h"
 #include "window/text_measure.h"
+#include "window/window_host.h"
 #include "wxtest/wx_test.h"
 
 namespace app {
@@ -83,6 +88,34 @@ TEST(Rendered, RunsBothHalvesInOrder) {
   const wxImage image = Rendered(control);
   EXPECT_EQ(HexAt(image, 0, 0), "#FF0000");
   EXPECT_EQ(HexAt(image, 3, 1), "#0000FF");
+}
+
+class HostFrame : public wxFrame, public WindowHost {
+ public:
+  HostFrame() : wxFrame(nullptr, wxID_ANY, "host") {}
+  TaskCounter& Tasks() override { return tasks_; }
+  bool RunModal(const std::function<void()>& loop) override {
+    loop();
+    return true;
+  }
+  bool Closing() const override { return false; }
+
+ private:
+  TaskCounter tasks_;
+};
+
+TEST(WindowHost, IsTheTopLevelWindowOfAControlWhenItIsOne) {
+  auto* host = new HostFrame();
+  auto* inner = new wxPanel(new wxPanel(host));
+  auto* plain = new wxFrame(nullptr, wxID_ANY, "plain");
+  auto* orphan = new wxPanel(plain);
+  EXPECT_EQ(WindowHost::Of(inner), host);
+  EXPECT_EQ(WindowHost::Of(host), host);
+  EXPECT_EQ(WindowHost::Of(orphan), nullptr);
+  EXPECT_EQ(WindowHost::Of(nullptr), nullptr);
+  host->Destroy();
+  plain->Destroy();
+  wxtest::Pump();
 }
 
 }  // namespace
