@@ -54,4 +54,14 @@ bool HasDarkPixel(const wxImage& image, const wxRect& box) {
   return false;
 }
 
+void Wheel(wxWindow& window, int rotation, wxMouseWheelAxis axis) {
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.SetEventObject(&window);
+  wheel.m_wheelRotation = rotation;
+  wheel.m_wheelDelta = 120;
+  wheel.m_linesPerAction = 3;
+  wheel.m_wheelAxis = axis;
+  window.GetEventHandler()->ProcessEvent(wheel);
+}
+
 }  // namespace app

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <wx/colour.h>
+#include <wx/event.h>
 #include <wx/image.h>
 #include <wx/string.h>
+#include <wx/window.h>
 
 #include <cstdint>
 #include <memory>
@@ -42,5 +44,9 @@ wxString GroundHex();
 // Whether any pixel inside `box` of `image` is near black (text), the
 // ground left out.
 bool HasDarkPixel(const wxImage& image, const wxRect& box);
+
+// Sends `window` a wheel event as GTK makes it: 120 a notch, negative
+// downwards.
+void Wheel(wxWindow& window, int rotation, wxMouseWheelAxis axis = wxMOUSE_WHEEL_VERTICAL);
 
 }  // namespace app

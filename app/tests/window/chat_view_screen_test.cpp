@@ -42,12 +42,7 @@ TEST(ChatViewOnScreen, PaintsAtTheScrollPositionAfterAWheelNotch) {
   view->ShowConversation(conversation.get());
   EXPECT_TRUE(wxtest::PumpUntil([view] { return TopsWhereTheyBelong(*view); }));
 
-  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-  wheel.SetEventObject(view);
-  wheel.m_wheelRotation = -120;
-  wheel.m_wheelDelta = 120;
-  wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
-  view->GetEventHandler()->ProcessEvent(wheel);
+  Wheel(*view, -120);
   ASSERT_EQ(view->GetViewStart().y, view->WheelStep());
   EXPECT_TRUE(wxtest::PumpUntil([view] { return TopsWhereTheyBelong(*view); }));
   frame->Destroy();

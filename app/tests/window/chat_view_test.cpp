@@ -114,17 +114,6 @@ TEST_F(ChatView, DrawsAtItsScrollPositionAndANewConversationStartsAtItsTop) {
   EXPECT_EQ(HexAt(Drawn(), 120, 20), Hex(kOutTop));
 }
 
-// The wheel event as GTK sends it: a rotation of 120 a notch.
-void Wheel(wxWindow& window, int rotation, wxMouseWheelAxis axis = wxMOUSE_WHEEL_VERTICAL) {
-  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-  wheel.SetEventObject(&window);
-  wheel.m_wheelRotation = rotation;
-  wheel.m_wheelDelta = 120;
-  wheel.m_linesPerAction = 3;
-  wheel.m_wheelAxis = axis;
-  window.GetEventHandler()->ProcessEvent(wheel);
-}
-
 TEST_F(ChatView, WheelNotchScrollsThreeTextLines) {
   const auto conversation = Long();
   view_->ShowConversation(conversation.get());
