@@ -134,6 +134,17 @@ TEST_F(ChatView, WheelNotchScrollsThreeTextLines) {
   EXPECT_EQ(view_->GetViewStart().y, view_->GetVirtualSize().y - view_->GetClientSize().y);
 }
 
+// Made by its class name, as wx's dynamic creation makes it, then created.
+TEST_F(ChatView, CreatedByItsClassName) {
+  wxObject* made = wxCreateDynamicObject("RwKindMessageWindow");
+  auto* view = dynamic_cast<RwKindMessageWindow*>(made);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->Create(frame_, wxID_ANY, wxPoint(0, 0), wxSize(400, 300)));
+  const auto conversation = Conversation({{0, "On my way"}});
+  view->ShowConversation(conversation.get());
+  EXPECT_EQ(view->bubbles().size(), 1u);
+}
+
 // A theme without the bubble pictures: plain bubbles, no assert.
 class PlainChatView : public ChatView {
  protected:
