@@ -1,6 +1,7 @@
 // The large backup's people: the address book, a call log and conversations
 // whose numbers mostly belong to its persons, so that names are looked up.
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -129,3 +130,9 @@ void AddPeople(Backup& backup, const LargeBackupSizes& sizes, Filler& filler) {
 }
 
 }  // namespace kit::large
+
+namespace kit {
+
+std::vector<std::string> LargeMessagePhrases() { return {std::begin(large::kPhrases), std::end(large::kPhrases)}; }
+
+}  // namespace kit

@@ -1,20 +1,28 @@
-// MeasureText: one memory DC, made on first use, with the caller's font.
+// TextMeter and MeasureText: a memory DC with the caller's font.
 #include "window/text_measure.h"
-
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 
 namespace app {
 
-wxSize MeasureText(const wxString& text, const wxFont& font) {
-  // A DC needs a surface to measure on; one pixel is enough.
-  wxBitmap surface(1, 1);
-  wxMemoryDC dc(surface);
-  dc.SetFont(font.IsOk() ? font : *wxNORMAL_FONT);
+// A DC needs a surface to measure on; one pixel is enough.
+TextMeter::TextMeter(const wxFont& font) : surface_(1, 1), dc_(surface_) {
+  dc_.SetFont(font.IsOk() ? font : *wxNORMAL_FONT);
+}
+
+wxSize TextMeter::Extent(const wxString& text) {
   wxCoord width = 0;
   wxCoord height = 0;
-  dc.GetMultiLineTextExtent(text, &width, &height);
+  dc_.GetMultiLineTextExtent(text, &width, &height);
   return wxSize(width, height);
 }
+
+std::vector<int> TextMeter::PartialExtents(const wxString& text) {
+  wxArrayInt widths;
+  if (!text.empty()) dc_.GetPartialTextExtents(text, widths);
+  return std::vector<int>(widths.begin(), widths.end());
+}
+
+int TextMeter::LineHeight() { return dc_.GetCharHeight(); }
+
+wxSize MeasureText(const wxString& text, const wxFont& font) { return TextMeter(font).Extent(text); }
 
 }  // namespace app

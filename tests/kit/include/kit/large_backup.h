@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "kit/backup_kit.h"
 
@@ -28,5 +30,8 @@ extern const char kLargeBackupName[];
 // among them up to `sizes.manifestRecords`, and the manifest. No (domain,
 // path) occurs twice, and no realistic record is taken for a kind's file.
 void WriteLargeBackup(Backup& backup, const LargeBackupSizes& sizes = {});
+
+// The texts that the large backup's messages are picked from (UTF-8).
+std::vector<std::string> LargeMessagePhrases();
 
 }  // namespace kit

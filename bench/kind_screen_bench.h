@@ -1,0 +1,27 @@
+// What the cases of the data-kind screen's benchmark share. The program runs
+// inside a wx application on the display that DISPLAY names (an Xvfb of the
+// runner's), so that windows are shown and painted as the user sees them.
+// Each part of the screen registers its cases in main, before the run, and
+// releases its windows after it.
+#pragma once
+
+#include <wx/window.h>
+
+#include <chrono>
+
+namespace bench::screen {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start);
+
+// Handles what is pending now: queued events, then idle work.
+void Pump();
+// Invalidates `window` and returns once it has painted itself.
+void PaintNow(wxWindow& window);
+
+// The chat view: layout and paint of a long conversation.
+void RegisterChatCases();
+void ReleaseChatCases();
+
+}  // namespace bench::screen
