@@ -6,6 +6,16 @@ if(KV_SANITIZE)
   add_link_options(${KV_SANITIZER_FLAGS})
 endif()
 
+# ThreadSanitizer, alone: it cannot share a process with AddressSanitizer.
+if(KV_TSAN)
+  if(KV_SANITIZE OR KV_FUZZ)
+    message(FATAL_ERROR "KV_TSAN cannot be combined with KV_SANITIZE or KV_FUZZ")
+  endif()
+  set(KV_TSAN_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+  add_compile_options(${KV_TSAN_FLAGS})
+  add_link_options(${KV_TSAN_FLAGS})
+endif()
+
 # libFuzzer instruments every target of the fuzz build; the fuzz executables
 # themselves link the fuzzer's main.
 if(KV_FUZZ)

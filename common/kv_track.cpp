@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,7 +25,11 @@ struct Entry {
   std::string description;  // made on the first KvTrackedDescription
 };
 
+// One per deliverable, shared by every thread that creates or deletes items;
+// each call holds `lock` for its whole work (uncontended but for two backup
+// lists read at once, and short: one map change a registration).
 struct LeakTracker {
+  std::mutex lock;
   std::unordered_map<uintptr_t, Entry> live;
   // The few distinct source and operation texts, each kept once.
   std::unordered_map<std::string_view, std::unique_ptr<std::string>> names;
@@ -64,6 +69,7 @@ std::string Describe(const Entry& entry, uintptr_t address) {
 
 int KvTrackObject(const char* file, int line, const char* op, int isNew, const void* obj) {
   LeakTracker& tracker = Tracker();
+  const std::lock_guard<std::mutex> hold(tracker.lock);
   const uintptr_t address = reinterpret_cast<uintptr_t>(obj);
   if (isNew != 0) {
     // A second registration of one address replaces the first's record.
@@ -76,10 +82,15 @@ int KvTrackObject(const char* file, int line, const char* op, int isNew, const v
   return static_cast<int>(tracker.leakCount);
 }
 
-long KvLeakCount() { return Tracker().leakCount; }
+long KvLeakCount() {
+  LeakTracker& tracker = Tracker();
+  const std::lock_guard<std::mutex> hold(tracker.lock);
+  return tracker.leakCount;
+}
 
 void KvDumpLeaks() {
   LeakTracker& tracker = Tracker();
+  const std::lock_guard<std::mutex> hold(tracker.lock);
   printf("leak obj num %ld\n", tracker.leakCount);
   std::vector<uintptr_t> addresses;
   addresses.reserve(tracker.live.size());
@@ -88,12 +99,18 @@ void KvDumpLeaks() {
   for (uintptr_t address : addresses) puts(Describe(tracker.live.at(address), address).c_str());
 }
 
-void KvResetTracker() { Tracker().Clear(); }
+void KvResetTracker() {
+  LeakTracker& tracker = Tracker();
+  const std::lock_guard<std::mutex> hold(tracker.lock);
+  tracker.Clear();
+}
 
 const char* KvTrackedDescription(const void* obj) {
+  LeakTracker& tracker = Tracker();
+  const std::lock_guard<std::mutex> hold(tracker.lock);
   const uintptr_t address = reinterpret_cast<uintptr_t>(obj);
-  auto it = Tracker().live.find(address);
-  if (it == Tracker().live.end()) return nullptr;
+  auto it = tracker.live.find(address);
+  if (it == tracker.live.end()) return nullptr;
   Entry& entry = it->second;
   if (entry.description.empty()) entry.description = Describe(entry, address);
   return entry.description.c_str();

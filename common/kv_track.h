@@ -4,6 +4,9 @@
 // A source file that owns tracked item objects defines KV_TRACKED_DELETE before
 // including this header; kvDELETE then unregisters the object too. Everywhere
 // else kvDELETE only deletes and nulls.
+//
+// The tracker takes a lock, so every function here may be called from any
+// thread.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +24,8 @@ void KvDumpLeaks();
 // Forgets every entry; for tests, which share one tracker per process.
 void KvResetTracker();
 
-// The description stored for `obj`, or nullptr; for tests.
+// The description stored for `obj`, or nullptr; for tests. It stays valid
+// until the entry of `obj` is replaced or removed.
 const char* KvTrackedDescription(const void* obj);
 
 void* KvMalloc(const char* file, int line, size_t size);

@@ -24,10 +24,14 @@ TEST(KvCheck, ReturnsALiveObjectUnchanged) {
   EXPECT_EQ(KvCheck(&copy), &copy);
 }
 
-TEST_F(KvCheckDeath, StopsOnADestroyedObject) {
-  // The object lives in a buffer the test owns, so the check reads no freed memory.
+TEST_F(KvCheckDeath, StopsOnAnObjectDestroyedInPlace) {
+  // The object lives in a buffer the test owns, so the check reads no freed
+  // memory; it is checked alive first, so that only its destruction can make
+  // the second check stop. The destructor's store must reach memory even
+  // though the object's lifetime ends with it (the build keeps such stores).
   alignas(Item) unsigned char storage[sizeof(Item)];
   Item* item = new (storage) Item;
+  ASSERT_EQ(KvCheck(item), item);
   item->~Item();
   // Read back through a volatile so the compiler does not reason about the
   // dead object's fields; the check must look at what memory really holds.

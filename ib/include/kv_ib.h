@@ -9,7 +9,20 @@
  *    everything it holds, by FreeBackups of its first node;
  *  - a result of QueryKind belongs to the caller, who releases it with
  *    plist_free; NULL means no items.
- * All calls into one backup list must come from one thread at a time.
+ *
+ * Threads. Any function may be called from any thread, and these may run at
+ * the same time:
+ *  - CreateDataRecoveryService and FreeiDeviceBackupService, each on its own
+ *    record;
+ *  - ScanBackups, any number at once, and with everything below;
+ *  - calls into different backup lists (QueryKind on their entries,
+ *    FreeBackups of them).
+ * Calls into one backup list must come from one thread at a time: the
+ * readers of a backup share its address book and keep what they have read,
+ * and FreeBackups releases them. A result of QueryKind holds nothing of the
+ * list; it may be read and freed on any thread, also after FreeBackups.
+ * ScanBackups reads XDG_DATA_HOME and HOME, which must not be changed while
+ * it runs.
  */
 #ifndef KV_IB_H
 #define KV_IB_H

@@ -79,14 +79,21 @@ void RwThreadPool::AddTask(PoolTask::Function function, void* argument) {
 }
 
 void RwThreadPool::Dispatch() {
-  std::lock_guard<std::mutex> idle(idleMutex_);
-  if (idle_.empty()) return;
-  std::lock_guard<std::mutex> queue(queueMutex_);
-  if (tasks_.empty()) return;
-  PoolWorker* worker = idle_.front();
-  idle_.pop();
-  worker->Assign(std::move(tasks_.front()));
-  tasks_.pop();
+  PoolWorker* worker = nullptr;
+  std::unique_ptr<PoolTask> task;
+  {
+    std::lock_guard<std::mutex> idle(idleMutex_);
+    if (idle_.empty()) return;
+    std::lock_guard<std::mutex> queue(queueMutex_);
+    if (tasks_.empty()) return;
+    worker = idle_.front();
+    idle_.pop();
+    task = std::move(tasks_.front());
+    tasks_.pop();
+  }
+  // Off the idle queue the worker is the dispatcher's alone; handing over
+  // outside the pool's locks keeps a worker's lock out of their order.
+  worker->Assign(std::move(task));
 }
 
 void RwThreadPool::PushIdle(PoolWorker* worker) {

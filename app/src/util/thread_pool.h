@@ -54,9 +54,9 @@ class PoolWorker {
   RwThreadPool& pool_;
 };
 
-// Lock order: the idle lock, then the queue lock, then a worker's lock; a
-// worker takes the idle lock while it holds only its own, and only when it
-// is not on the idle queue, so the dispatcher never waits on it in return.
+// Lock order: the idle lock, then the queue lock. A worker takes the idle
+// lock while it holds its own; the dispatcher takes a worker's lock only
+// after letting the pool's locks go, so the two never wait on each other.
 class RwThreadPool : public NolSubject {
  public:
   explicit RwThreadPool(int workerCount) : workerCount_(workerCount) {}

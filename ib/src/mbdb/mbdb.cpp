@@ -39,12 +39,16 @@ Mbdb::Mbdb() = default;
 Mbdb::~Mbdb() { FreeRecords(records_); }
 
 bool Mbdb::Load(const char* folder) {
-  path_ += folder;
+  path_ = folder;
+  FreeRecords(records_);
   std::string bytes;
   if (!ReadManifestFile(folder, kMaxManifestBytes, bytes)) return false;
   return Parse(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
-bool Mbdb::Parse(const uint8_t* data, size_t size) { return ParseManifest(data, size, 0, records_); }
+bool Mbdb::Parse(const uint8_t* data, size_t size) {
+  FreeRecords(records_);
+  return ParseManifest(data, size, 0, records_);
+}
 
 }  // namespace kvib

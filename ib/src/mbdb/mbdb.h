@@ -61,10 +61,12 @@ class Mbdb : public KvBase {
 
   // Reads <folder>Manifest.mbdb; `folder` ends with '/'. False when the file
   // cannot be opened, is larger than kMaxManifestBytes or has a wrong header;
-  // true otherwise, also when the records end early.
+  // true otherwise, also when the records end early. The path and records of
+  // an earlier Load are replaced, whatever the result.
   bool Load(const char* folder);
 
-  // Parses a whole manifest held in memory; the same results as Load.
+  // Parses a whole manifest held in memory in place of the records held; the
+  // same results as Load.
   bool Parse(const uint8_t* data, size_t size);
 
   // The backup folder path given to Load.

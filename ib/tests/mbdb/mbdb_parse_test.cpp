@@ -270,6 +270,28 @@ TEST(MbdbLoad, ReadsTheManifestOfABackupFolder) {
   EXPECT_EQ(mbdb.GetRecords()->at(2)->properties[0].value, "Camera");
 }
 
+TEST(MbdbLoad, ASecondLoadReplacesThePathAndTheRecords) {
+  kit::TempDir dir;
+  kit::Backup three(dir.path() + "/three");
+  for (const auto& r : ThreeRecords()) three.AddRecord(r);
+  three.WriteManifest();
+  kit::Backup one(dir.path() + "/one");
+  one.AddRecord(ThreeRecords()[1]);
+  one.WriteManifest();
+
+  Mbdb mbdb;
+  ASSERT_TRUE(mbdb.Load(three.folder().c_str()));
+  ASSERT_TRUE(mbdb.Load(one.folder().c_str()));
+  EXPECT_EQ(mbdb.GetPath(), one.folder());
+  ASSERT_EQ(mbdb.GetRecords()->size(), 1u);
+  EXPECT_EQ(mbdb.GetRecords()->at(0)->path, ThreeRecords()[1].path);
+
+  const std::string missing = dir.path() + "/missing/";
+  EXPECT_FALSE(mbdb.Load(missing.c_str()));
+  EXPECT_EQ(mbdb.GetPath(), missing);
+  EXPECT_TRUE(mbdb.GetRecords()->empty());
+}
+
 TEST(MbdbLoad, RefusesAMissingEmptyOrWrongFileButKeepsThePath) {
   kit::TempDir dir;
   kit::Backup empty(dir.path() + "/empty");

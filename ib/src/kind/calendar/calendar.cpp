@@ -3,11 +3,9 @@
 #include "kind/calendar/calendar.h"
 
 #include <cstring>
-#include <exception>
-#include <memory>
 #include <optional>
 
-#include "kv_track.h"
+#include "kind/load_once.h"
 
 namespace kvib {
 
@@ -72,10 +70,8 @@ bool IsSpecialCalendar(const char* title) {
   return false;
 }
 
-void CalendarItemDelete::operator()(CalendarItem* item) const { kvDELETE("src/kind/calendar/calendar", __LINE__, item); }
-
 void CalendarItemRowCallback(std::vector<CalendarItemPtr>& items, const Row& row) {
-  CalendarItemPtr item(new CalendarItem);
+  CalendarItemPtr item = NewItem<CalendarItem>();
   item->type = IsSpecialCalendar(row.Text(kCalendarTitle)) ? 0 : 1;
   item->title = row.String(kSummary);
   item->location = row.String(kLocation);
@@ -95,16 +91,13 @@ Calendar::Calendar() = default;
 Calendar::~Calendar() = default;
 
 plist_t Calendar::GetData(Mbdb* mbdb, int flag) {
-  try {
-    if (items_.empty()) {
-      manifest_ = mbdb;
-      const std::string path = FindSourceFile(mbdb, kSourcePath);
-      if (!path.empty()) LoadItems(path.c_str());
-    }
-    return BuildPlist(flag);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
+  return LoadOnce(
+      items_, mbdb, kSourcePath,
+      [this, mbdb](const std::string& path) {
+        manifest_ = mbdb;
+        LoadItems(path.c_str());
+      },
+      [this, flag] { return BuildPlist(flag); });
 }
 
 void Calendar::LoadItems(const char* path) {

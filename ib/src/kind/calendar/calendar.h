@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <plist/plist.h>
 
+#include "kind/item_ptr.h"
 #include "kind/kind.h"
 #include "kv_base.h"
 
@@ -17,6 +17,9 @@ namespace kvib {
 // One event or reminder, its times already formatted.
 class CalendarItem : public KvBase {
  public:
+  // Made with a plain new, so the tracker never sees them.
+  static constexpr ItemSite kSite{"src/kind/calendar/calendar", 0, 35, Tracking::kUntracked};
+
   std::string title;
   int32_t type = 1;  // the group: 0 for the special calendars, 1 otherwise
   std::string location;
@@ -29,11 +32,7 @@ class CalendarItem : public KvBase {
   std::string status;
 };
 
-// Deletes an item through kvDELETE.
-struct CalendarItemDelete {
-  void operator()(CalendarItem* item) const;
-};
-using CalendarItemPtr = std::unique_ptr<CalendarItem, CalendarItemDelete>;
+using CalendarItemPtr = ItemPtr<CalendarItem>;
 
 // True when `title` names one of the calendars whose items form the
 // reminders group (exact, case-sensitive); false for NULL or "".

@@ -1,15 +1,17 @@
 // One row of the call log as the call-history reader keeps it.
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "kind/item_ptr.h"
 #include "kv_base.h"
 
 namespace kvib {
 
 class Call : public KvBase {
  public:
+  static constexpr ItemSite kSite{"src/kind/call/call_history", 43, 35, Tracking::kTracked};
+
   std::string name;
   std::string address;
   std::string date;
@@ -19,10 +21,6 @@ class Call : public KvBase {
   std::string network_code;
 };
 
-// Deletes a call through the tracked kvDELETE, so it leaves the tracker.
-struct CallDelete {
-  void operator()(Call* call) const;
-};
-using CallPtr = std::unique_ptr<Call, CallDelete>;
+using CallPtr = ItemPtr<Call>;
 
 }  // namespace kvib

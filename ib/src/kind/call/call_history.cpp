@@ -1,13 +1,11 @@
 // The call-history reader: the calls of the backed-up call_history.db.
-#define KV_TRACKED_DELETE
 #include "kind/call/call_history.h"
 
-#include <exception>
 #include <optional>
 #include <utility>
 
 #include "kind/contact/contact.h"
-#include "kv_track.h"
+#include "kind/load_once.h"
 
 namespace kvib {
 
@@ -16,7 +14,6 @@ const char* const CallHistory::kCallQuery =
 
 namespace {
 
-constexpr char kSource[] = "src/kind/call/call_history";
 constexpr char kCallHistoryPath[] = "Library/CallHistory/call_history.db";
 
 enum CallColumn { kName, kAddress, kDate, kFlags, kDuration, kCountryCode, kNetworkCode };
@@ -31,8 +28,7 @@ const char* CallType(std::optional<int64_t> flags) {
 }
 
 void CallRowCallback(std::vector<CallPtr>& calls, const Row& row) {
-  CallPtr owned(new Call);
-  kvNEW(kSource, __LINE__, owned.get());
+  CallPtr owned = NewItem<Call>();
   Call* call = owned.get();
   call->name = row.String(kName);
   call->address = row.String(kAddress);
@@ -47,20 +43,14 @@ void CallRowCallback(std::vector<CallPtr>& calls, const Row& row) {
 
 }  // namespace
 
-void CallDelete::operator()(Call* call) const { kvDELETE(kSource, __LINE__, call); }
-
 plist_t CallHistory::GetData(Mbdb* mbdb, int /*flag*/) {
-  try {
-    if (calls_.empty()) {
-      manifest_ = mbdb;
-      const std::string path = FindSourceFile(mbdb, kCallHistoryPath);
-      if (!path.empty()) LoadCalls(path);
-    }
-    return BuildPlist();
-  } catch (const std::exception&) {
-    // Out of memory part-way: the calls taken so far stay for the next query.
-    return nullptr;
-  }
+  return LoadOnce(
+      calls_, mbdb, kCallHistoryPath,
+      [this, mbdb](const std::string& path) {
+        manifest_ = mbdb;
+        LoadCalls(path);
+      },
+      [this] { return BuildPlist(); });
 }
 
 void CallHistory::LoadCalls(const std::string& path) {

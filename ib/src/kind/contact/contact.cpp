@@ -1,6 +1,5 @@
 // The contacts reader: persons and their labelled values from the backed-up
 // address book, and the name look-up by phone number or address.
-#define KV_TRACKED_DELETE
 #include "kind/contact/contact.h"
 
 #include <algorithm>
@@ -8,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "kv_track.h"
+#include "kind/load_once.h"
 
 namespace kvib {
 
@@ -22,7 +21,6 @@ const char* const Contact::kMultiValueQuery =
 
 namespace {
 
-constexpr char kSource[] = "src/kind/contact/contact";
 constexpr char kAddressBookPath[] = "Library/AddressBook/AddressBook.sqlitedb";
 
 enum PersonColumn { kRecordId, kName, kOrganization, kDepartment, kNote, kBirthday, kJobTitle, kNickname, kCreation };
@@ -54,8 +52,7 @@ std::string CleanValue(const char* text) {
 }
 
 void PersonRowCallback(PersonTable& table, const Row& row) {
-  PersonPtr owned(new Person);
-  kvNEW(kSource, __LINE__, owned.get());
+  PersonPtr owned = NewItem<Person>();
   Person* person = owned.get();
   person->id = row.Integer(kRecordId).value_or(0);
   person->name = SplitJoin(row.Text(kName), " ", " ");
@@ -83,20 +80,16 @@ void MultiValueRowCallback(const PersonTable& table, const Row& row) {
 
 }  // namespace
 
-void PersonDelete::operator()(Person* person) const { kvDELETE(kSource, __LINE__, person); }
-
 Contact::Contact() = default;
 
 Contact::~Contact() = default;
 
 plist_t Contact::GetData(Mbdb* mbdb, int /*flag*/) {
-  try {
-    if (persons_.empty()) Load(mbdb);
-    return BuildPlist();
-  } catch (const std::exception&) {
-    // Out of memory part-way: no persons rather than some of them.
-    return plist_new_array();
-  }
+  plist_t result = LoadOnce(
+      persons_, mbdb, kAddressBookPath, [this](const std::string& path) { LoadContacts(path); },
+      [this] { return BuildPlist(); });
+  // Out of memory part-way: no persons rather than some of them.
+  return result != nullptr ? result : plist_new_array();
 }
 
 const char* Contact::FindNameByPhone(Mbdb* mbdb, const char* phone) {

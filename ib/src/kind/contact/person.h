@@ -2,17 +2,19 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kind/item_ptr.h"
 #include "kv_base.h"
 
 namespace kvib {
 
 class Person : public KvBase {
  public:
+  static constexpr ItemSite kSite{"src/kind/contact/contact", 58, 86, Tracking::kTracked};
+
   int64_t id = 0;  // the ABPerson row id
   std::string name;
   std::string organization;
@@ -26,10 +28,6 @@ class Person : public KvBase {
   std::vector<std::pair<std::string, std::string>> properties;
 };
 
-// Deletes a person through the tracked kvDELETE, so it leaves the tracker.
-struct PersonDelete {
-  void operator()(Person* person) const;
-};
-using PersonPtr = std::unique_ptr<Person, PersonDelete>;
+using PersonPtr = ItemPtr<Person>;
 
 }  // namespace kvib

@@ -1,18 +1,13 @@
 // Reading the photo assets of a backup and matching each to its image file.
-#define KV_TRACKED_DELETE
 #include "kind/photo/photo.h"
 
-#include <memory>
+#include <utility>
 
+#include "kind/load_once.h"
 #include "kind/path_match.h"
-#include "kv_track.h"
 
 namespace kvib {
 namespace {
-
-const char kSource[] = "src/kind/photo/photo";
-constexpr int kNewLine = 113;
-constexpr int kDeleteLine = 38;
 
 // Image files lie only under these two folders; thumbnails elsewhere that end
 // like an asset's path are not its file. A record goes to one asset only.
@@ -20,11 +15,8 @@ const MatchRule kAssetRule{{"Media/DCIM/", "Media/PhotoStreamsData/"}, RecordSha
 
 }  // namespace
 
-void GenericAssetDelete::operator()(GenericAsset* asset) const { kvDELETE(kSource, kDeleteLine, asset); }
-
 void AssetRowCallback(std::vector<GenericAssetPtr>& assets, const Row& row) {
-  GenericAssetPtr asset(new GenericAsset);
-  kvNEW(kSource, kNewLine, asset.get());
+  GenericAssetPtr asset = NewItem<GenericAsset>();
   asset->queryPath = row.String(0);
   asset->fileName = row.String(1);
   asset->type = asset->queryPath.find("DCIM") != std::string::npos ? 1 : 0;
@@ -32,19 +24,14 @@ void AssetRowCallback(std::vector<GenericAssetPtr>& assets, const Row& row) {
 }
 
 plist_t Photo::GetData(Mbdb* mbdb, int flag) {
-  try {
-    if (assets_.empty()) {
-      manifest_ = mbdb;
-      LoadAssets(FindSourceFile(mbdb, kDatabasePath));
-      MatchAssets();
-    }
-    return BuildPlist(flag);
-  } catch (...) {
-    // Only an allocation can fail here; a half-matched list is dropped so
-    // that the next query starts afresh.
-    assets_.clear();
-    return nullptr;
-  }
+  return LoadOnce(
+      assets_, mbdb, kDatabasePath,
+      [this, mbdb](const std::string& path) {
+        manifest_ = mbdb;
+        LoadAssets(path);
+        MatchAssets();
+      },
+      [this, flag] { return BuildPlist(flag); });
 }
 
 void Photo::LoadAssets(const std::string& path) {

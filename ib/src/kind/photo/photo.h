@@ -5,10 +5,10 @@
 #include <plist/plist.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "kind/item_ptr.h"
 #include "kind/kind.h"
 
 namespace kvib {
@@ -16,6 +16,8 @@ namespace kvib {
 // One photo asset.
 class GenericAsset : public KvBase {
  public:
+  static constexpr ItemSite kSite{"src/kind/photo/photo", 113, 38, Tracking::kTracked};
+
   std::string fileName;   // ZFILENAME
   std::string queryPath;  // ZDIRECTORY "/" ZFILENAME
   std::string path;       // full path of the matched backed-up file; empty while unmatched
@@ -23,11 +25,7 @@ class GenericAsset : public KvBase {
   int32_t type = 0;       // 1 when the query path contains "DCIM", else 0
 };
 
-// Deletes an asset through the tracked kvDELETE, so it leaves the tracker.
-struct GenericAssetDelete {
-  void operator()(GenericAsset* asset) const;
-};
-using GenericAssetPtr = std::unique_ptr<GenericAsset, GenericAssetDelete>;
+using GenericAssetPtr = ItemPtr<GenericAsset>;
 
 class Photo : public Kind {
  public:

@@ -1,19 +1,14 @@
 // Reading the voice memos of a backup and matching each to its audio file.
-#define KV_TRACKED_DELETE
 #include "kind/recording/recording.h"
 
 #include <cstring>
-#include <memory>
+#include <utility>
 
+#include "kind/load_once.h"
 #include "kind/path_match.h"
-#include "kv_track.h"
 
 namespace kvib {
 namespace {
-
-const char kSource[] = "src/kind/recording/recording";
-constexpr int kNewLine = 102;
-constexpr int kDeleteLine = 36;
 
 // Every record may hold a memo's file, and a record goes to every memo of its name.
 const MatchRule kMemoRule{{}, RecordShare::EveryMatch};
@@ -27,11 +22,8 @@ std::string MemoName(const char* devicePath) {
 
 }  // namespace
 
-void VoiceMemoDelete::operator()(VoiceMemos* memo) const { kvDELETE(kSource, kDeleteLine, memo); }
-
 void RecordingRowCallback(std::vector<VoiceMemoPtr>& memos, const Row& row) {
-  VoiceMemoPtr memo(new VoiceMemos);
-  kvNEW(kSource, kNewLine, memo.get());
+  VoiceMemoPtr memo = NewItem<VoiceMemos>();
   memo->date = row.AppleTime(0);
   memo->duration = FormatDuration(row.Integer(1).value_or(0));
   memo->name = MemoName(row.Text(2));
@@ -39,19 +31,14 @@ void RecordingRowCallback(std::vector<VoiceMemoPtr>& memos, const Row& row) {
 }
 
 plist_t Recording::GetData(Mbdb* mbdb, int /*flag*/) {
-  try {
-    if (memos_.empty()) {
-      manifest_ = mbdb;
-      LoadMemos(FindSourceFile(mbdb, kDatabasePath));
-      MatchMemos();
-    }
-    return BuildPlist();
-  } catch (...) {
-    // Only an allocation can fail here; a half-matched list is dropped so
-    // that the next query starts afresh.
-    memos_.clear();
-    return nullptr;
-  }
+  return LoadOnce(
+      memos_, mbdb, kDatabasePath,
+      [this, mbdb](const std::string& path) {
+        manifest_ = mbdb;
+        LoadMemos(path);
+        MatchMemos();
+      },
+      [this] { return BuildPlist(); });
 }
 
 void Recording::LoadMemos(const std::string& path) {

@@ -5,10 +5,10 @@
 #include <plist/plist.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "kind/item_ptr.h"
 #include "kind/kind.h"
 
 namespace kvib {
@@ -16,6 +16,8 @@ namespace kvib {
 // One memo.
 class VoiceMemos : public KvBase {
  public:
+  static constexpr ItemSite kSite{"src/kind/recording/recording", 102, 36, Tracking::kTracked};
+
   std::string date;      // the recording time, formatted
   std::string duration;  // the length, formatted
   std::string name;      // the file name: the part of ZPATH after its last "/"
@@ -23,11 +25,7 @@ class VoiceMemos : public KvBase {
   uint64_t size = 0;     // size of that file; 0 while unmatched
 };
 
-// Deletes a memo through the tracked kvDELETE, so it leaves the tracker.
-struct VoiceMemoDelete {
-  void operator()(VoiceMemos* memo) const;
-};
-using VoiceMemoPtr = std::unique_ptr<VoiceMemos, VoiceMemoDelete>;
+using VoiceMemoPtr = ItemPtr<VoiceMemos>;
 
 class Recording : public Kind {
  public:
