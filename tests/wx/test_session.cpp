@@ -1,10 +1,13 @@
 // TestSession: the environment of a GUI test program.
 #include "test_session.h"
 
+#include <X11/Xlib.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "kit/backup_kit.h"
 
@@ -16,6 +19,20 @@ void Set(const char* name, const std::string& value) { setenv(name, value.c_str(
 std::string MakeFolder(const std::string& path, mode_t mode) {
   mkdir(path.c_str(), mode);
   return path;
+}
+
+// Whether the X server of DISPLAY takes a connection within a few seconds.
+// A server under load may turn one down for a moment; GTK would then fail
+// to start the whole test program.
+bool DisplayAnswers() {
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (Display* display = XOpenDisplay(nullptr)) {
+      XCloseDisplay(display);
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
 }
 
 }  // namespace
@@ -60,6 +77,7 @@ void TestSession::UseRunDisplay() {
     return;
   }
   Set("DISPLAY", ":" + number);
+  if (!DisplayAnswers()) error_ = "the X server of display :" + number + " takes no connection";
 }
 
 }  // namespace wxtest
