@@ -21,6 +21,8 @@ void SendMouse(wxWindow& window, wxEventType type, const wxPoint& pos, bool left
 
 ShownFrame::ShownFrame(const wxSize& size, const wxPoint& pos)
     : frame_(new wxFrame(nullptr, wxID_ANY, "test", pos, size, wxBORDER_NONE)) {
+  // A frame stretches a lone child over itself; the controls keep their sizes.
+  frame_->Bind(wxEVT_SIZE, [](wxSizeEvent&) {});
   frame_->Show();
   wxtest::PumpUntil([this] { return frame_->IsShownOnScreen() && frame_->GetClientSize().x > 0; });
 }

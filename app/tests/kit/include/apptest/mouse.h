@@ -15,8 +15,8 @@ namespace app {
 void SendMouse(wxWindow& window, wxEventType type, const wxPoint& pos = wxPoint(0, 0), bool leftHeld = false,
                bool control = false);
 
-// A top-level frame, shown on the display for as long as the object lives;
-// its children go with it.
+// A borderless top-level frame, shown on the display for as long as the
+// object lives; its children go with it and keep the sizes they are given.
 class ShownFrame {
  public:
   explicit ShownFrame(const wxSize& size = wxSize(320, 240), const wxPoint& pos = wxPoint(40, 40));
