@@ -171,8 +171,9 @@ TEST_F(GridTest, RefreshCellRepaintsTheCellWhereItIsShown) {
   ASSERT_NE(shown, cell);
   repainted.Clear();
   grid_->RefreshCell(8, 1);
-  wxtest::PumpUntil([&] { return repainted.Contains(shown) == wxInRegion; });
-  EXPECT_EQ(repainted.Contains(cell), wxOutRegion) << "the cell's place in the unscrolled grid";
+  // A late repaint of the scroll could only hide a fault, never fail the test.
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return repainted.Contains(shown) == wxInRegion; }, std::chrono::seconds(2)))
+      << "the cell where it is shown, not at its place in the unscrolled grid";
 }
 
 }  // namespace

@@ -27,10 +27,6 @@ const wxColour kCurrent(0x80, 0x80, 0x00);
 const wxSize kButton(40, 20);
 const wxFont kFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial");
 
-std::unique_ptr<wxBitmap> Solid(const wxSize& size, const wxColour& colour) {
-  return std::make_unique<wxBitmap>(SolidImage(size.x, size.y, colour));
-}
-
 class OnScreenTest : public testing::Test {
  protected:
   OnScreenTest() : frame_(wxSize(300, 200), wxPoint(200, 150)) {
@@ -48,10 +44,10 @@ class OnScreenTest : public testing::Test {
 
   RwBitmapButton* MakeButton() {
     auto* button = new RwBitmapButton(frame_.get(), wxID_ANY, wxPoint(20, 20), kButton, wxBORDER_NONE);
-    button->SetNormalBitmap(Solid(wxSize(20, 20), kNormal))
-        ->SetPressedBitmap(Solid(wxSize(20, 20), kPressed))
-        ->SetCurrentBitmap(Solid(wxSize(20, 20), kCurrent))
-        ->SetBackgroundBitmap(*Solid(kButton, kPiece));
+    button->SetNormalBitmap(SolidBitmap(wxSize(20, 20), kNormal))
+        ->SetPressedBitmap(SolidBitmap(wxSize(20, 20), kPressed))
+        ->SetCurrentBitmap(SolidBitmap(wxSize(20, 20), kCurrent))
+        ->SetBackgroundBitmap(*SolidBitmap(kButton, kPiece));
     button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ++clicks_; });
     wxtest::Pump();
     return button;
@@ -121,13 +117,11 @@ TEST_F(OnScreenTest, LabelsPaintTheirPiecesAtEraseTime) {
   const wxColour left(0, 0x60, 0), right(0, 0x30, 0);
   auto* label = new MyStaticText(frame_.get(), wxID_ANY, "a a", kFont, nullptr, wxPoint(20, 60));
   const wxSize size = label->GetSize();
-  wxImage halves = SolidImage(size.x, size.y, right);
-  halves.SetRGB(wxRect(0, 0, size.x / 2, size.y), left.Red(), left.Green(), left.Blue());
-  const wxBitmap piece(halves);
+  const wxBitmap piece(HalvesImage(size, left, right));
   label->SetBackgroundBitmap(&piece);
   auto* link = new PmHyperlinkCtrl();
   link->Create(frame_.get(), wxID_ANY, "www.example.com", "https://example.com", wxPoint(20, 120));
-  link->SetBackgroundBitmap(Solid(link->GetSize(), kPiece));
+  link->SetBackgroundBitmap(SolidBitmap(link->GetSize(), kPiece));
   label->Refresh();
   link->Refresh();
   EXPECT_TRUE(wxtest::PumpUntil([&] {

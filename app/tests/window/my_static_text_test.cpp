@@ -21,13 +21,6 @@ namespace {
 
 const wxFont kFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial");
 
-// A piece of two halves, so that a piece out of line shows.
-wxBitmap TwoHalves(const wxSize& size, const wxColour& left, const wxColour& right) {
-  wxImage image = SolidImage(size.x, size.y, right);
-  image.SetRGB(wxRect(0, 0, size.x / 2, size.y), left.Red(), left.Green(), left.Blue());
-  return wxBitmap(image);
-}
-
 // What wxGTK does when another program breaks the capture's grab.
 void BreakCapture() { wxWindow::GTKHandleCaptureLost(); }
 
@@ -68,7 +61,7 @@ TEST(MyStaticText, PaintsItsTextInItsColourOverItsPieceInLine) {
   auto* label = new MyStaticText(frame.get(), wxID_ANY, "a a", kFont, nullptr, wxPoint(5, 5));
   label->SetForegroundColour(*wxRED);
   const wxSize size = label->GetSize();
-  const wxBitmap piece = TwoHalves(size, left, right);
+  const wxBitmap piece(HalvesImage(size, left, right));
   label->SetBackgroundBitmap(&piece);
 
   const wxImage image = Rendered(*label);

@@ -53,9 +53,9 @@ TEST_F(LinkTest, TakesTheExtentOfItsLabelInTheUnderlinedWindowFont) {
 
 TEST_F(LinkTest, PaintsBlueUnderlinedTextOverItsPiece) {
   const wxSize size = link_->GetSize();
-  link_->SetBackgroundBitmap(std::make_unique<wxBitmap>(SolidImage(size.x, size.y, *wxRED)));
+  link_->SetBackgroundBitmap(SolidBitmap(size, *wxRED));
   // The piece it replaces is freed, and the new one painted.
-  link_->SetBackgroundBitmap(std::make_unique<wxBitmap>(SolidImage(size.x, size.y, kPiece)));
+  link_->SetBackgroundBitmap(SolidBitmap(size, kPiece));
   const wxImage image = Rendered(*link_);
   EXPECT_EQ(HexAt(image, 0, 0), Hex(kPiece));
   const wxRect ink = InkBox(image, {kPiece});

@@ -24,10 +24,6 @@ const wxColour kPressed(0x00, 0x00, 0x80);
 const wxColour kCurrent(0x80, 0x80, 0x00);
 const wxColour kDisabled(0x80, 0x80, 0x80);
 
-std::unique_ptr<wxBitmap> Solid(const wxSize& size, const wxColour& colour) {
-  return std::make_unique<wxBitmap>(SolidImage(size.x, size.y, colour));
-}
-
 struct Images {
   bool pressed = true;
   bool current = true;
@@ -38,11 +34,11 @@ class ButtonTest : public testing::Test {
  protected:
   RwBitmapButton* MakeButton(const Images& images = Images()) {
     auto* button = new RwBitmapButton(frame_.get(), kId, wxPoint(10, 10), kSize, wxBORDER_NONE);
-    button->SetNormalBitmap(Solid(kImage, kNormal));
-    if (images.pressed) button->SetPressedBitmap(Solid(kImage, kPressed));
-    if (images.current) button->SetCurrentBitmap(Solid(kImage, kCurrent));
-    if (images.disabled) button->SetDisabledBitmap(Solid(kImage, kDisabled));
-    button->SetBackgroundBitmap(*Solid(kSize, kPiece));
+    button->SetNormalBitmap(SolidBitmap(kImage, kNormal));
+    if (images.pressed) button->SetPressedBitmap(SolidBitmap(kImage, kPressed));
+    if (images.current) button->SetCurrentBitmap(SolidBitmap(kImage, kCurrent));
+    if (images.disabled) button->SetDisabledBitmap(SolidBitmap(kImage, kDisabled));
+    button->SetBackgroundBitmap(*SolidBitmap(kSize, kPiece));
     button->Bind(wxEVT_BUTTON, [this, button](wxCommandEvent& event) {
       clicks_.push_back(event.GetId());
       EXPECT_EQ(event.GetEventObject(), button);
@@ -95,13 +91,13 @@ TEST_F(ButtonTest, WithoutAHoverImageTheHoveredButtonShowsARedFrame) {
 
 TEST_F(ButtonTest, WithoutANormalImageOnlyTheBackgroundIsPainted) {
   auto* button = new RwBitmapButton(frame_.get(), kId, wxPoint(10, 10), kSize, wxBORDER_NONE);
-  button->SetBackgroundBitmap(*Solid(kSize, kPiece));
+  button->SetBackgroundBitmap(*SolidBitmap(kSize, kPiece));
   for (int state : {0, 2, 6}) {
     button->SetState(state);
     EXPECT_EQ(Look(*button), std::make_pair(Hex(kPiece), Hex(kPiece))) << "state " << state;
   }
   // A replaced image is the one painted.
-  button->SetNormalBitmap(Solid(kImage, kPressed))->SetNormalBitmap(Solid(kImage, kNormal));
+  button->SetNormalBitmap(SolidBitmap(kImage, kPressed))->SetNormalBitmap(SolidBitmap(kImage, kNormal));
   EXPECT_EQ(Look(*button).first, Hex(kNormal));
 }
 
@@ -180,7 +176,7 @@ TEST_F(ButtonTest, ABackgroundColourReplacesThePieceUntilANewPiece) {
   RwBitmapButton* button = MakeButton();
   button->SetBackgroundColour(wxColour(0xC0, 0x10, 0x10));
   EXPECT_EQ(Look(*button), std::make_pair(Hex(kNormal), wxString("#C01010")));
-  button->SetBackgroundBitmap(*Solid(kSize, kPiece));
+  button->SetBackgroundBitmap(*SolidBitmap(kSize, kPiece));
   EXPECT_EQ(Look(*button).second, Hex(kPiece));
 }
 
