@@ -20,7 +20,7 @@ class RwBitmapButton : public wxControl {
     kPressed = 2,   // the left button went down on it
     kReleased = 3,  // a click has just completed
     kLeft = 4,      // the pointer has left the enabled button
-    kPressedLook = 5,
+    kPressedLook = 5,  // the pressed image, set only from outside
     kDisabled = 6,
   };
 

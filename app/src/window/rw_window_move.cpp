@@ -104,8 +104,7 @@ void RwWindowMove::OnMotionOutline(wxWindow*, wxWindow* control, wxMouseEvent& e
 void RwWindowMove::OnLeftUpOutline(wxWindow* window, wxWindow* control, wxMouseEvent&, wxPoint* offset,
                                    wxPoint*) {
   if (!control->HasCapture()) return;
-  control->ReleaseMouse();
-  RemoveOutline();
+  ReleaseCapture(control);
   window->Freeze();
   window->Move(DragPosition(offset), wxSIZE_USE_EXISTING);
   window->Thaw();
@@ -114,7 +113,9 @@ void RwWindowMove::OnLeftUpOutline(wxWindow* window, wxWindow* control, wxMouseE
 void RwWindowMove::OnCaptureLost() { RemoveOutline(); }
 
 void RwWindowMove::ReleaseCapture(wxWindow* control) {
-  if (control->HasCapture()) control->ReleaseMouse();
+  if (!control->HasCapture()) return;
+  control->ReleaseMouse();
+  RemoveOutline();
 }
 
 void RwWindowMove::DrawDottedRect(wxDC& dc, const wxRect& rect) {

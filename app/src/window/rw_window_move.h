@@ -40,8 +40,8 @@ class RwWindowMove {
 
   // The drag ends where it stands: the window stays, an outline goes.
   static void OnCaptureLost();
-  // Gives the capture back when `control` holds it; a window must not be
-  // destroyed with the capture.
+  // Ends the drag that `control` holds, if any: the capture given back, an
+  // outline gone. A window must not be destroyed with the capture.
   static void ReleaseCapture(wxWindow* control);
 
   // Points on every second pixel of the rectangle's edges, both ends

@@ -204,6 +204,15 @@ TEST_F(OutlineTest, ALostCaptureTakesTheOutlineAwayAndLeavesTheWindow) {
   wxtest::PumpUntil([] { return wxTopLevelWindows.size() == 1; });
 }
 
+TEST_F(OutlineTest, AControlGoingMidDragTakesItsOutlineAlong) {
+  Send(wxEVT_LEFT_DOWN, true);
+  ASSERT_NE(Outline(), nullptr);
+  RwWindowMove::ReleaseCapture(control_);  // as a control's destructor does
+  EXPECT_EQ(Outline(), nullptr);
+  EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+  wxtest::PumpUntil([] { return wxTopLevelWindows.size() == 1; });
+}
+
 TEST(RwWindowMove, DrawsADottedRectangleOnEverySecondPixel) {
   wxBitmap bitmap(12, 8, 24);
   {
