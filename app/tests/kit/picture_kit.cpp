@@ -16,6 +16,16 @@ wxImage SolidImage(int width, int height, const wxColour& colour) {
   return image;
 }
 
+std::unique_ptr<wxBitmap> SolidBitmap(const wxSize& size, const wxColour& colour) {
+  return std::make_unique<wxBitmap>(SolidImage(size.x, size.y, colour));
+}
+
+wxImage HalvesImage(const wxSize& size, const wxColour& left, const wxColour& right) {
+  wxImage image = SolidImage(size.x, size.y, right);
+  image.SetRGB(wxRect(0, 0, size.x / 2, size.y), left.Red(), left.Green(), left.Blue());
+  return image;
+}
+
 std::string EncodeImage(const wxImage& image, wxBitmapType type) {
   wxMemoryOutputStream out;
   EXPECT_TRUE(image.SaveFile(out, type));

@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -16,6 +17,11 @@
 namespace app {
 
 wxImage SolidImage(int width, int height, const wxColour& colour);
+// The same as a bitmap of the caller's, as the controls take their images.
+std::unique_ptr<wxBitmap> SolidBitmap(const wxSize& size, const wxColour& colour);
+// Its left half (rounded down) in `left`, the rest in `right`: a piece
+// drawn out of line shows.
+wxImage HalvesImage(const wxSize& size, const wxColour& left, const wxColour& right);
 // The bytes of `image` as a file of `type`.
 std::string EncodeImage(const wxImage& image, wxBitmapType type);
 // A zip archive at `path` holding each (entry name, bytes), in order.

@@ -1,0 +1,137 @@
+// The controls under real X input and on the screen: what GTK delivers to a
+// button while its press holds the pointer, hovering, a label dragging its
+// window, and the pieces painted at erase time read back from the screen.
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+
+#include <memory>
+#include <vector>
+
+#include "apptest/mouse.h"
+#include "apptest/picture_kit.h"
+#include "apptest/render.h"
+#include "window/my_static_text.h"
+#include "window/pm_hyperlink_ctrl.h"
+#include "window/rw_bitmap_button.h"
+#include "wxtest/wx_test.h"
+
+namespace app {
+namespace {
+
+const wxColour kFrame(0x10, 0x10, 0x60);
+const wxColour kPiece(0x40, 0x40, 0x40);
+const wxColour kNormal(0x00, 0x80, 0x00);
+const wxColour kPressed(0x00, 0x00, 0x80);
+const wxColour kCurrent(0x80, 0x80, 0x00);
+const wxSize kButton(40, 20);
+const wxFont kFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial");
+
+class OnScreenTest : public testing::Test {
+ protected:
+  OnScreenTest() : frame_(wxSize(300, 200), wxPoint(200, 150)) {
+    frame_->SetBackgroundColour(kFrame);
+    Park();
+  }
+
+  // The pointer away from every window of the test.
+  void Park() { MoveTo(wxPoint(5, 5)); }
+
+  void MoveTo(const wxPoint& screen) {
+    input_.MouseMove(screen);
+    wxtest::PumpUntil([screen] { return wxGetMousePosition() == screen; });
+  }
+
+  RwBitmapButton* MakeButton() {
+    auto* button = new RwBitmapButton(frame_.get(), wxID_ANY, wxPoint(20, 20), kButton, wxBORDER_NONE);
+    button->SetNormalBitmap(SolidBitmap(wxSize(20, 20), kNormal))
+        ->SetPressedBitmap(SolidBitmap(wxSize(20, 20), kPressed))
+        ->SetCurrentBitmap(SolidBitmap(wxSize(20, 20), kCurrent))
+        ->SetBackgroundBitmap(*SolidBitmap(kButton, kPiece));
+    button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ++clicks_; });
+    wxtest::Pump();
+    return button;
+  }
+
+  // The colours of a shown button's image part and background.
+  static std::pair<wxString, wxString> OnScreen(RwBitmapButton& button) {
+    const wxImage image = ScreenPixels(button);
+    return {HexAt(image, 10, 10), HexAt(image, 30, 10)};
+  }
+
+  ShownFrame frame_;
+  wxUIActionSimulator input_;
+  int clicks_ = 0;
+};
+
+TEST_F(OnScreenTest, AHoveredButtonShowsItsCurrentImageAndLeavesIt) {
+  RwBitmapButton* button = MakeButton();
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return OnScreen(*button) == std::make_pair(Hex(kNormal), Hex(kPiece)); }));
+  MoveTo(button->GetScreenPosition() + wxPoint(5, 5));
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return button->GetState() == 1; }));
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return OnScreen(*button).first == Hex(kCurrent); }));
+  Park();
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return button->GetState() == 4; }));
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return OnScreen(*button).first == Hex(kNormal); }));
+}
+
+TEST_F(OnScreenTest, APressReleasedOutsideTheButtonDoesNotClick) {
+  RwBitmapButton* button = MakeButton();
+  const wxPoint inside = button->GetScreenPosition() + wxPoint(5, 5);
+  MoveTo(inside);
+  input_.MouseDown();
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return button->GetState() == 2; }));
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return OnScreen(*button).first == Hex(kPressed); }));
+  // The press's grab: GTK sends the button motion, no leave.
+  MoveTo(inside + wxPoint(0, 60));
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return button->GetState() == 4; }));
+  input_.MouseUp();
+  wxtest::PumpUntil([] { return !wxGetMouseState().LeftIsDown(); });
+  wxtest::Pump();
+  EXPECT_EQ(clicks_, 0);
+
+  MoveTo(inside);
+  input_.MouseDown();
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return button->GetState() == 2; }));
+  input_.MouseUp();
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return clicks_ == 1; }));
+  EXPECT_EQ(button->GetState(), 3);
+}
+
+TEST_F(OnScreenTest, ADraggedLabelMovesItsWindow) {
+  auto* label = new MyStaticText(frame_.get(), wxID_ANY, "Drag me", kFont, frame_.get(), wxPoint(20, 80));
+  wxtest::Pump();
+  const wxPoint start = frame_->GetPosition();
+  const wxPoint grab = label->GetScreenPosition() + wxPoint(3, 3);
+  MoveTo(grab);
+  input_.MouseDown();
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return label->HasCapture(); }));
+  for (int step = 1; step <= 4; ++step) MoveTo(grab + wxPoint(10 * step, 8 * step));
+  input_.MouseUp();
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return !label->HasCapture(); }));
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return frame_->GetPosition() == start + wxPoint(40, 32); }));
+  EXPECT_EQ(label->GetScreenPosition() + wxPoint(3, 3), wxGetMousePosition()) << "the grabbed point under the pointer";
+}
+
+TEST_F(OnScreenTest, LabelsPaintTheirPiecesAtEraseTime) {
+  const wxColour left(0, 0x60, 0), right(0, 0x30, 0);
+  auto* label = new MyStaticText(frame_.get(), wxID_ANY, "a a", kFont, nullptr, wxPoint(20, 60));
+  const wxSize size = label->GetSize();
+  const wxBitmap piece(HalvesImage(size, left, right));
+  label->SetBackgroundBitmap(&piece);
+  auto* link = new PmHyperlinkCtrl();
+  link->Create(frame_.get(), wxID_ANY, "www.example.com", "https://example.com", wxPoint(20, 120));
+  link->SetBackgroundBitmap(SolidBitmap(link->GetSize(), kPiece));
+  label->Refresh();
+  link->Refresh();
+  EXPECT_TRUE(wxtest::PumpUntil([&] {
+    const wxImage shown = ScreenPixels(*label);
+    return HexAt(shown, 0, 0) == Hex(left) && HexAt(shown, size.x - 1, size.y - 1) == Hex(right);
+  }));
+  EXPECT_FALSE(InkBox(ScreenPixels(*label), {left, right}).IsEmpty()) << "the text over the piece";
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return HexAt(ScreenPixels(*link), 0, 0) == Hex(kPiece); }));
+  EXPECT_FALSE(InkBox(ScreenPixels(*link), {kPiece}).IsEmpty());
+}
+
+}  // namespace
+}  // namespace app
