@@ -4,9 +4,12 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "failure_hooks.h"
 #include "test_session.h"
@@ -19,9 +22,28 @@ class TestApp : public wxApp {
   bool OnInit() override { return true; }
 };
 
-int RunTests(int argc, char** argv) {
+// wxEntryStart with a new application object; wx's own messages (why GTK or
+// a module did not start) go to standard error meanwhile.
+bool StartWx(int& argc, char** argv) {
   wxApp::SetInstance(new TestApp());
-  if (!wxEntryStart(argc, argv)) {
+  // wx owns the active target and may replace and delete it meanwhile.
+  auto* startLog = new wxLogStderr();
+  wxLog* previousLog = wxLog::SetActiveTarget(startLog);
+  const bool started = wxEntryStart(argc, argv);
+  wxLog::FlushActive();
+  if (wxLog::GetActiveTarget() == startLog) delete wxLog::SetActiveTarget(previousLog);
+  return started;
+}
+
+int RunTests(int argc, char** argv) {
+  // Under a heavily loaded run GTK has now and then failed to open a display
+  // that had just taken a connection; a second start has always worked.
+  bool started = false;
+  for (int attempt = 1; attempt <= 3 && !started; ++attempt) {
+    started = StartWx(argc, argv);
+    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(200 * attempt));
+  }
+  if (!started) {
     std::fprintf(stderr, "wx test main: wxWidgets could not start (no display?)\n");
     return 1;
   }
