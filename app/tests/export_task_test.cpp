@@ -44,9 +44,9 @@ class ExportTaskTest : public testing::Test {
       auto photo = std::make_unique<Photo>();
       photo->file_name = "IMG.JPG";
       if (*path != '\0') photo->path = wxString::FromUTF8(dir_.path() + "/" + path);
-      photos_.push_back(std::move(photo));
+      photos_.Add(std::move(photo));
     }
-    for (int i = 0; i < 3; ++i) notes_.push_back(std::make_unique<Note>());
+    for (int i = 0; i < 3; ++i) notes_.Add(std::make_unique<Note>());
   }
 
   // Runs one export to its done event and gives the failure count it carried.
@@ -67,8 +67,8 @@ class ExportTaskTest : public testing::Test {
   }
 
   kit::TempDir dir_{"export task"};
-  KindList photos_;
-  KindList notes_;
+  KindList photos_{KindCameraRoll};
+  KindList notes_{KindNote};
   TaskCounter tasks_;
   DoneReceiver receiver_{tasks_};
 };

@@ -147,7 +147,7 @@ const Picture kGatePicture = {"held.gate", {}};
 
 // A photo list and the thumbnail size each photo should get.
 struct PhotoSet {
-  KindList photos;
+  KindList photos{KindCameraRoll};
   std::vector<wxSize> thumbnails;
 };
 
@@ -177,7 +177,7 @@ class Thumbnails : public testing::Test {
       auto photo = std::make_unique<Photo>();
       photo->file_name = picture.name;
       photo->path = wxString::FromUTF8(Path(picture.name));
-      set.photos.push_back(std::move(photo));
+      set.photos.Add(std::move(photo));
       set.thumbnails.push_back(picture.thumbnail);
     }
     return set;

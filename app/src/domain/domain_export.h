@@ -27,7 +27,7 @@ class ExportTask {
   const KindList* list = nullptr;   // the kind list of `kind`; not owned
   wxString folder;                  // the output folder
   int kind = -1;                    // a KindCode
-  std::vector<int> positions;       // places in `list` of the chosen items, each inside it
+  std::vector<int> positions;       // places in `list` of the chosen items; one outside it fails
 };
 
 // The rows of one page, the column titles first, each cell UTF-8 text. The
@@ -74,8 +74,10 @@ class DomainExport {
   static void RunExport(ExportTask* task);
 
   // The kind's page (kinds 0 to 6) or copies (7 to 9) of the chosen items;
-  // each returns the number of those that could not be exported. Nothing
-  // chosen writes nothing.
+  // each returns the number of those that could not be exported: a position
+  // outside the list, or a list of another kind's records, counts as failed,
+  // and so does each item whose page or copy failed, also by an exception.
+  // Nothing chosen writes nothing.
   static int ExportCallHistory(const ExportTask& task);
   static int ExportContacts(const ExportTask& task);
   static int ExportMessages(const ExportTask& task);

@@ -59,8 +59,9 @@ class DomainIB {
   static wxString PlistToString(plist_t node);
 
   // The scan task: posts the ten kind lists of record->device to
-  // record->handler in kScanOrder, each kind after a stop request as an empty
-  // list, and deletes the record before it posts the last one.
+  // record->handler in kScanOrder, and deletes the record before it posts
+  // the last one. After a stop request, or once a kind's reading has thrown,
+  // that kind and the rest come as empty lists.
   static void RunScan(TaskRecord* record);
 
   // The kind readers: a new list of the kind's records (empty when the
