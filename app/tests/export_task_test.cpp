@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apptest/allocation_failure.h"
 #include "domain/domain_export.h"
 #include "export_test_kit.h"
 #include "kit/backup_kit.h"
@@ -84,6 +85,35 @@ TEST_F(ExportTaskTest, CountsWhatCouldNotBeExported) {
   // Below a regular file nothing can be created: every chosen item counts.
   EXPECT_EQ(Run(KindNote, notes_, {0, 1, 2}, dir_.path() + "/plain file"), 3);
   EXPECT_EQ(Run(KindPhotoStream, photos_, {0, 0}, dir_.path() + "/plain file"), 2);
+}
+
+TEST_F(ExportTaskTest, APlaceOutsideItsListOrAListOfAnotherKindFails) {
+  // The page keeps the items that are there; each missing one counts.
+  EXPECT_EQ(Run(KindNote, notes_, {1, 3, -1, 0}, Folder("outside")), 2);
+  EXPECT_EQ(ParseRows(PageData(kit::ReadFile(dir_.path() + "/outside/Notes.html"))).size(), 3u);
+  EXPECT_EQ(Run(KindCameraRoll, photos_, {7, 0}, Folder("outside photos")), 1);
+  EXPECT_EQ(ListFolder(dir_.path() + "/outside photos"), (std::vector<std::string>{".keep", "IMG.JPG"}));
+
+  // Records asked for as another kind's class are never read.
+  EXPECT_EQ(Run(KindNote, photos_, {0, 1}, Folder("wrong notes")), 2);
+  EXPECT_EQ(Run(KindCameraRoll, notes_, {0}, Folder("wrong photos")), 1);
+  EXPECT_EQ(ListFolder(dir_.path() + "/wrong photos"), (std::vector<std::string>{".keep"}));
+}
+
+TEST_F(ExportTaskTest, APageWhoseWritingThrowsCountsEveryChosenItem) {
+  // A note far larger than anything else the export allocates at once.
+  RecordAt<Note>(notes_, 1)->body = wxString('x', 4 << 20);
+  const std::string folder = Folder("no memory");
+  int failures = -1;
+  {
+    AllocationFailure noMemory(2 << 20);
+    failures = Run(KindNote, notes_, {0, 1, 2}, folder);
+    EXPECT_GT(noMemory.Failed(), 0);
+  }
+  EXPECT_EQ(failures, 3);
+  EXPECT_EQ(ListFolder(folder), (std::vector<std::string>{".keep"}));
+  // The same export with the memory there writes the page.
+  EXPECT_EQ(Run(KindNote, notes_, {0, 1, 2}, folder), 0);
 }
 
 TEST_F(ExportTaskTest, NothingChosenOrNoKindWritesNothingAndStillReports) {

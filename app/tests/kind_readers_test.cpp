@@ -92,6 +92,7 @@ TEST_F(KindReaderTest, EachKeyFillsItsFieldAndEveryItemGivesARecord) {
     KindList& list = Read(kind.code, Array({full, Dict({}), wrongTypes, Str("not a dict")}));
 
     ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list.kind(), kind.code);
     EXPECT_EQ(kind.fields(list, 0), expected);
     const std::vector<wxString> empty(kind.keys.size());
     for (size_t i = 1; i < list.size(); ++i) EXPECT_EQ(kind.fields(list, i), empty) << "item " << i;

@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -18,6 +19,10 @@ namespace app {
 wxImage SolidImage(int width, int height, const wxColour& colour);
 // The bytes of `image` as a file of `type`.
 std::string EncodeImage(const wxImage& image, wxBitmapType type);
+// A PNG of width by height black pixels, one bit deep: a few kilobytes for
+// any size, made without the picture in memory. With `rows` below the height
+// it holds only those rows, a file cut short.
+std::string BlankPng(uint32_t width, uint32_t height, uint32_t rows = UINT32_MAX);
 // A zip archive at `path` holding each (entry name, bytes), in order.
 void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries);
 
