@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "domain/export_json.h"
 #include "domain/media_name.h"
 #include "kv_ib.h"
 #include "kv_track.h"
@@ -163,6 +164,10 @@ void DomainExport::RunExport(ExportTask* task) {
   kvDELETE("src/domain/domain_export", 196, task);
   if (handler != nullptr) handler->QueueEvent(NewExportDoneEvent(failures));
 }
+
+void AddCell(ExportTable& table, const wxString& text) { WriteUtf8(text, table.AddCellOfSize(Utf8Size(text))); }
+
+std::string DomainExport::ToJson(const ExportTable& table) { return ToScriptSafeJson(table); }
 
 int DomainExport::ExportCallHistory(const ExportTask& task) {
   return ExportPage<CallHistory>(task, {"/Call History.html", "Call History"},
