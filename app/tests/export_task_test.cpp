@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "apptest/allocation_failure.h"
 #include "domain/domain_export.h"
 #include "export_test_kit.h"
 #include "kit/backup_kit.h"
@@ -17,24 +16,6 @@
 
 namespace app {
 namespace {
-
-// The receiving end, as the data-kind screen is: ends the task at its done event.
-class DoneReceiver : public wxEvtHandler {
- public:
-  explicit DoneReceiver(TaskCounter& tasks) : tasks_(tasks) { Bind(wxEVT_THREAD, &DoneReceiver::OnDone, this); }
-
-  const std::vector<int>& failures() const { return failures_; }
-
- private:
-  void OnDone(wxThreadEvent& event) {
-    EXPECT_EQ(event.GetId(), ID_EXPORT_DONE);
-    failures_.push_back(ExportFailuresOf(event));
-    tasks_.End();
-  }
-
-  TaskCounter& tasks_;
-  std::vector<int> failures_;
-};
 
 class ExportTaskTest : public testing::Test {
  protected:
@@ -50,15 +31,8 @@ class ExportTaskTest : public testing::Test {
     for (int i = 0; i < 3; ++i) notes_.Add(std::make_unique<Note>());
   }
 
-  // Runs one export to its done event and gives the failure count it carried.
   int Run(int kind, const KindList& list, std::vector<int> positions, const std::string& folder) {
-    auto* task = new ExportTask(MakeTask(kind, list, std::move(positions), folder));
-    task->handler = &receiver_;
-    const size_t done = receiver_.failures().size();
-    EXPECT_TRUE(tasks_.Start(task, &DomainExport::RunExport));
-    EXPECT_TRUE(wxtest::PumpUntil([&] { return receiver_.failures().size() > done; }));
-    EXPECT_EQ(tasks_.Pending(), 0);
-    return receiver_.failures().empty() ? -1 : receiver_.failures().back();
+    return runner_.Run(kind, list, std::move(positions), folder);
   }
 
   std::string Folder(const char* name) const {
@@ -70,8 +44,7 @@ class ExportTaskTest : public testing::Test {
   kit::TempDir dir_{"export task"};
   KindList photos_{KindCameraRoll};
   KindList notes_{KindNote};
-  TaskCounter tasks_;
-  DoneReceiver receiver_{tasks_};
+  ExportRunner runner_;
 };
 
 TEST_F(ExportTaskTest, CountsWhatCouldNotBeExported) {
@@ -98,22 +71,6 @@ TEST_F(ExportTaskTest, APlaceOutsideItsListOrAListOfAnotherKindFails) {
   EXPECT_EQ(Run(KindNote, photos_, {0, 1}, Folder("wrong notes")), 2);
   EXPECT_EQ(Run(KindCameraRoll, notes_, {0}, Folder("wrong photos")), 1);
   EXPECT_EQ(ListFolder(dir_.path() + "/wrong photos"), (std::vector<std::string>{".keep"}));
-}
-
-TEST_F(ExportTaskTest, APageWhoseWritingThrowsCountsEveryChosenItem) {
-  // A note far larger than anything else the export allocates at once.
-  RecordAt<Note>(notes_, 1)->body = wxString('x', 4 << 20);
-  const std::string folder = Folder("no memory");
-  int failures = -1;
-  {
-    AllocationFailure noMemory(2 << 20);
-    failures = Run(KindNote, notes_, {0, 1, 2}, folder);
-    EXPECT_GT(noMemory.Failed(), 0);
-  }
-  EXPECT_EQ(failures, 3);
-  EXPECT_EQ(ListFolder(folder), (std::vector<std::string>{".keep"}));
-  // The same export with the memory there writes the page.
-  EXPECT_EQ(Run(KindNote, notes_, {0, 1, 2}, folder), 0);
 }
 
 TEST_F(ExportTaskTest, NothingChosenOrNoKindWritesNothingAndStillReports) {

@@ -59,8 +59,13 @@ void RwThreadPool::Start() {
 }
 
 void RwThreadPool::Stop() {
-  // Without the dispatcher nothing is handed over while the workers end.
-  stop_ = true;
+  // Without the dispatcher nothing is handed over while the workers end. It
+  // is woken from its pause, so that Stop does not wait out half a second.
+  {
+    std::lock_guard<std::mutex> lock(pauseMutex_);
+    stop_ = true;
+  }
+  pauseWake_.notify_all();
   if (dispatcher_.joinable()) dispatcher_.join();
   for (auto& worker : workers_) worker->Stop();
   {
@@ -95,9 +100,12 @@ void RwThreadPool::PushIdle(PoolWorker* worker) {
 }
 
 void RwThreadPool::DispatcherMain(RwThreadPool* pool) {
+  std::unique_lock<std::mutex> lock(pool->pauseMutex_);
   while (!pool->stop_) {
+    lock.unlock();
     pool->Dispatch();
-    std::this_thread::sleep_for(kHandOverPause);
+    lock.lock();
+    pool->pauseWake_.wait_for(lock, kHandOverPause, [pool] { return pool->stop_.load(); });
   }
 }
 

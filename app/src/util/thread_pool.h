@@ -81,7 +81,9 @@ class RwThreadPool : public NolSubject {
  private:
   static void DispatcherMain(RwThreadPool* pool);
 
-  std::atomic<bool> stop_{false};
+  std::atomic<bool> stop_{false};  // set under pauseMutex_, so the dispatcher's pause sees it
+  std::mutex pauseMutex_;
+  std::condition_variable pauseWake_;
   int workerCount_;
   std::vector<std::unique_ptr<PoolWorker>> workers_;
   std::queue<PoolWorker*> idle_;

@@ -11,7 +11,7 @@ namespace app {
 namespace {
 
 std::atomic<size_t> failFrom{0};  // 0: nothing fails
-std::atomic<std::thread::id> sparedThread{};
+std::atomic<std::thread::id> sparedThread{};  // no thread's id: none is spared
 std::atomic<int> failures{0};
 
 void* Allocate(size_t size) {
@@ -26,9 +26,9 @@ void* Allocate(size_t size) {
 
 }  // namespace
 
-AllocationFailure::AllocationFailure(size_t min_size) {
+AllocationFailure::AllocationFailure(size_t min_size, Threads threads) {
   failures = 0;
-  sparedThread = std::this_thread::get_id();
+  sparedThread = threads == Threads::kOthers ? std::this_thread::get_id() : std::thread::id();
   failFrom = min_size == 0 ? 1 : min_size;
 }
 
