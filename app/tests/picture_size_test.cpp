@@ -33,7 +33,9 @@ std::string Be(uint64_t value, int size) {
 std::optional<uint64_t> Declared(wxBitmapType type, const std::string& bytes) {
   wxMemoryInputStream stream(bytes.data(), bytes.size());
   const std::optional<uint64_t> pixels = DeclaredPixels(type, stream);
-  EXPECT_EQ(stream.TellI(), 0) << "the stream is left where it was";
+  // Where it was, and readable again even after a read past the end.
+  EXPECT_EQ(stream.TellI(), 0);
+  EXPECT_EQ(stream.GetLastError(), wxSTREAM_NO_ERROR);
   return pixels;
 }
 

@@ -17,7 +17,6 @@
 #include "kv_ib.h"
 
 class wxBitmap;
-struct BackupEntry;
 
 namespace app {
 
