@@ -42,7 +42,11 @@ void PoolWorker::Main() {
       lock.lock();
     }
     if (stop_) return;
+    // Never the idle lock under its own: the dispatcher takes them the other
+    // way round. A task handed over before the wait begins is seen by it.
+    lock.unlock();
     pool_.PushIdle(this);
+    lock.lock();
     wake_.wait(lock, [this] { return task_ != nullptr || stop_; });
   }
 }

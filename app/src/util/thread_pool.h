@@ -55,8 +55,7 @@ class PoolWorker {
 };
 
 // Lock order: the idle lock, then the queue lock, then a worker's lock; a
-// worker takes the idle lock while it holds only its own, and only when it
-// is not on the idle queue, so the dispatcher never waits on it in return.
+// worker takes the idle lock holding no other lock.
 class RwThreadPool : public NolSubject {
  public:
   explicit RwThreadPool(int workerCount) : workerCount_(workerCount) {}
