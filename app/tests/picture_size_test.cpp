@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
-#include <wx/quantize.h>
+#include <wx/palette.h>
 
 #include <array>
 #include <cstdint>
@@ -89,8 +89,10 @@ TEST(DeclaredPixels, OfWhatTheEncodersWrite) {
   for (wxBitmapType type : {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_JPEG}) {
     EXPECT_EQ(Declared(type, EncodeImage(image, type)), 37u * 23u) << "type " << type;
   }
-  wxImage palettized;
-  ASSERT_TRUE(wxQuantize::Quantize(image, palettized, 256));  // GIF's encoder takes a palette only
+  // GIF's encoder takes a picture with a palette only.
+  unsigned char red = 10, green = 20, blue = 30;
+  wxImage palettized = image.Copy();
+  palettized.SetPalette(wxPalette(1, &red, &green, &blue));
   EXPECT_EQ(Declared(wxBITMAP_TYPE_GIF, EncodeImage(palettized, wxBITMAP_TYPE_GIF)), 37u * 23u + kGifFrameCost);
   EXPECT_EQ(Declared(wxBITMAP_TYPE_PNG, BlankPng(40000, 40000, 1)), 1600000000u);
 }
