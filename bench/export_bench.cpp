@@ -41,7 +41,7 @@ const char* const kPhrases[] = {
 // The conversations, made once: record classes as the scan makes them.
 const app::KindList& Conversations() {
   static const app::KindList list = [] {
-    app::KindList conversations;
+    app::KindList conversations(KindSms);
     int phrase = 0;
     for (int c = 0; c < kConversations; ++c) {
       auto sms = std::make_unique<app::Sms>();
@@ -54,7 +54,7 @@ const app::KindList& Conversations() {
         message->type = uint64_t(m % 2);
         sms->messages.push_back(std::move(message));
       }
-      conversations.push_back(std::move(sms));
+      conversations.Add(std::move(sms));
     }
     return conversations;
   }();
@@ -127,13 +127,13 @@ struct PhotoSet {
       auto photo = std::make_unique<app::Photo>();
       photo->file_name = wxString::Format("IMG_%04d.JPG", i);
       photo->path = wxString::FromUTF8(path);
-      records.push_back(std::move(photo));
+      records.Add(std::move(photo));
     }
   }
 
   kit::TempDir folder{"export_bench_photos"};
   std::vector<std::string> paths;
-  app::KindList records;
+  app::KindList records{KindCameraRoll};
 };
 
 const PhotoSet& Photos() {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -47,8 +47,20 @@ TEST(Identity, Texts) {
   EXPECT_EQ(GetCompanyName(), "Harvolen");
   EXPECT_EQ(GetProductName(), "Harvolen Pellucid Restore");
   EXPECT_EQ(GetProductCode(), "PR_PELLUCID_HARVO");
-  EXPECT_EQ(GetVersion(), "2.1.26");
-  EXPECT_STREQ(StringUtil::GetBuildYear(), std::strrchr(__DATE__, ' ') + 1);
+  EXPECT_EQ(GetVersion(), KV_PROJECT_VERSION);
+}
+
+TEST(Identity, BuildYearIsARecentFourDigitYear) {
+  const std::string year = StringUtil::GetBuildYear();
+  ASSERT_EQ(year.size(), 4u) << year;
+  ASSERT_EQ(year.find_first_not_of("0123456789"), std::string::npos) << year;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const int this_year = 1900 + local.tm_year;
+  // A build from last year may be tested this year.
+  EXPECT_LE(std::stoi(year), this_year);
+  EXPECT_GE(std::stoi(year), this_year - 1);
 }
 
 TEST(FileUtil, FormatSize) {

@@ -104,11 +104,12 @@ TEST_F(DomainIBTest, ScanDeliversTheRecordsOfEveryKind) {
   EXPECT_EQ(RecordAt<Note>(notes, 0)->title, kit::kEveryKindNoteTitle);
 
   const KindList& contacts = *device.kind_lists[KindContact];
-  auto ann = std::find_if(contacts.begin(), contacts.end(), [](const auto& record) {
-    return static_cast<Contact*>(record.get())->name == kit::kEveryKindPersonName;
-  });
-  ASSERT_NE(ann, contacts.end());
-  const auto& properties = static_cast<Contact*>(ann->get())->properties;
+  const Contact* ann = nullptr;
+  for (size_t i = 0; i < contacts.size() && ann == nullptr; ++i) {
+    if (RecordAt<Contact>(contacts, i)->name == kit::kEveryKindPersonName) ann = RecordAt<Contact>(contacts, i);
+  }
+  ASSERT_NE(ann, nullptr);
+  const auto& properties = ann->properties;
   ASSERT_EQ(properties.size(), 1u);
   EXPECT_EQ(properties[0].second, kit::kEveryKindPhone);
 

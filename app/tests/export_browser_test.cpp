@@ -91,12 +91,12 @@ TEST(ExportBrowser, HostileCellsShowAsTextAndNoneRuns) {
   if (chromium.empty()) GTEST_SKIP() << "chromium is not on PATH";
   kit::TempDir out("export_browser");
   kit::TempDir profile("chromium_profile");
-  KindList notes;
+  KindList notes(KindNote);
   for (const char* text : kHostile) {
     auto note = std::make_unique<Note>();
     note->title = FromUtf8(text);
     note->body = FromUtf8(text);
-    notes.push_back(std::move(note));
+    notes.Add(std::move(note));
   }
   std::vector<int> all;
   for (size_t i = 0; i < notes.size(); ++i) all.push_back(int(i));

@@ -45,12 +45,12 @@ class ExportMediaTest : public testing::TestWithParam<int> {
       auto memo = std::make_unique<VoiceMemos>();
       memo->name = name;
       memo->path = path;
-      list_.push_back(std::move(memo));
+      list_.Add(std::move(memo));
     } else {
       auto photo = std::make_unique<Photo>();
       photo->file_name = name;
       photo->path = path;
-      list_.push_back(std::move(photo));
+      list_.Add(std::move(photo));
     }
   }
 
@@ -69,7 +69,7 @@ class ExportMediaTest : public testing::TestWithParam<int> {
   kit::TempDir dir_{"export media"};
   const std::string backup_ = dir_.path() + "/backup";
   const std::string out_ = dir_.path() + "/out";
-  KindList list_;
+  KindList list_{KindCode(GetParam())};
   std::vector<int> positions_;
 };
 

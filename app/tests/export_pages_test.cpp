@@ -17,14 +17,13 @@ namespace {
 
 template <class Record>
 Record& Append(KindList& list) {
-  list.push_back(std::make_unique<Record>());
-  return *static_cast<Record*>(list.back().get());
+  return *list.Add(std::make_unique<Record>());
 }
 
 wxString U(const char* utf8) { return FromUtf8(utf8); }
 
 KindList Calls() {
-  KindList list;
+  KindList list(KindCallHistory);
   for (const char* name : {"Ann Lee", "Bo", ""}) {
     CallHistory& call = Append<CallHistory>(list);
     call.name = U(name);
@@ -37,7 +36,7 @@ KindList Calls() {
 }
 
 KindList Contacts() {
-  KindList list;
+  KindList list(KindContact);
   for (int i = 0; i < 8; ++i) Append<Contact>(list).name = wxString::Format("C%d", i);
   Contact& full = *RecordAt<Contact>(list, 7);
   full.organization = U("Acme");
@@ -52,7 +51,7 @@ KindList Contacts() {
 }
 
 KindList Conversations() {
-  KindList list;
+  KindList list(KindSms);
   Sms& quiet = Append<Sms>(list);
   quiet.phone = U("+1 555 0101");
   quiet.another = U("Quiet");
@@ -71,7 +70,7 @@ KindList Conversations() {
 
 // What a note may hold that must stay text.
 KindList HostileNotes() {
-  KindList list;
+  KindList list(KindNote);
   Note& markup = Append<Note>(list);
   markup.create_date = U("2013-05-07 12:00:00");
   markup.title = U("</script><script>document.title='pwned'</script>");
@@ -83,7 +82,7 @@ KindList HostileNotes() {
 }
 
 KindList Safari() {
-  KindList list;
+  KindList list(KindSafari);
   SafariHistory& item = Append<SafariHistory>(list);
   item.title = U("Example");
   item.type = U("Bookmark");
@@ -92,7 +91,7 @@ KindList Safari() {
 }
 
 KindList CalendarItems() {
-  KindList list;
+  KindList list(KindCalendar);
   Calendar& item = Append<Calendar>(list);
   item.title = U("Dentist");
   item.location = U("Main St");

@@ -17,24 +17,6 @@
 namespace app {
 namespace {
 
-// The receiving end, as the data-kind screen is: ends the task at its done event.
-class DoneReceiver : public wxEvtHandler {
- public:
-  explicit DoneReceiver(TaskCounter& tasks) : tasks_(tasks) { Bind(wxEVT_THREAD, &DoneReceiver::OnDone, this); }
-
-  const std::vector<int>& failures() const { return failures_; }
-
- private:
-  void OnDone(wxThreadEvent& event) {
-    EXPECT_EQ(event.GetId(), ID_EXPORT_DONE);
-    failures_.push_back(ExportFailuresOf(event));
-    tasks_.End();
-  }
-
-  TaskCounter& tasks_;
-  std::vector<int> failures_;
-};
-
 class ExportTaskTest : public testing::Test {
  protected:
   ExportTaskTest() {
@@ -44,20 +26,13 @@ class ExportTaskTest : public testing::Test {
       auto photo = std::make_unique<Photo>();
       photo->file_name = "IMG.JPG";
       if (*path != '\0') photo->path = wxString::FromUTF8(dir_.path() + "/" + path);
-      photos_.push_back(std::move(photo));
+      photos_.Add(std::move(photo));
     }
-    for (int i = 0; i < 3; ++i) notes_.push_back(std::make_unique<Note>());
+    for (int i = 0; i < 3; ++i) notes_.Add(std::make_unique<Note>());
   }
 
-  // Runs one export to its done event and gives the failure count it carried.
   int Run(int kind, const KindList& list, std::vector<int> positions, const std::string& folder) {
-    auto* task = new ExportTask(MakeTask(kind, list, std::move(positions), folder));
-    task->handler = &receiver_;
-    const size_t done = receiver_.failures().size();
-    EXPECT_TRUE(tasks_.Start(task, &DomainExport::RunExport));
-    EXPECT_TRUE(wxtest::PumpUntil([&] { return receiver_.failures().size() > done; }));
-    EXPECT_EQ(tasks_.Pending(), 0);
-    return receiver_.failures().empty() ? -1 : receiver_.failures().back();
+    return runner_.Run(kind, list, std::move(positions), folder);
   }
 
   std::string Folder(const char* name) const {
@@ -67,10 +42,9 @@ class ExportTaskTest : public testing::Test {
   }
 
   kit::TempDir dir_{"export task"};
-  KindList photos_;
-  KindList notes_;
-  TaskCounter tasks_;
-  DoneReceiver receiver_{tasks_};
+  KindList photos_{KindCameraRoll};
+  KindList notes_{KindNote};
+  ExportRunner runner_;
 };
 
 TEST_F(ExportTaskTest, CountsWhatCouldNotBeExported) {
@@ -84,6 +58,19 @@ TEST_F(ExportTaskTest, CountsWhatCouldNotBeExported) {
   // Below a regular file nothing can be created: every chosen item counts.
   EXPECT_EQ(Run(KindNote, notes_, {0, 1, 2}, dir_.path() + "/plain file"), 3);
   EXPECT_EQ(Run(KindPhotoStream, photos_, {0, 0}, dir_.path() + "/plain file"), 2);
+}
+
+TEST_F(ExportTaskTest, APlaceOutsideItsListOrAListOfAnotherKindFails) {
+  // The page keeps the items that are there; each missing one counts.
+  EXPECT_EQ(Run(KindNote, notes_, {1, 3, -1, 0}, Folder("outside")), 2);
+  EXPECT_EQ(ParseRows(PageData(kit::ReadFile(dir_.path() + "/outside/Notes.html"))).size(), 3u);
+  EXPECT_EQ(Run(KindCameraRoll, photos_, {7, 0}, Folder("outside photos")), 1);
+  EXPECT_EQ(ListFolder(dir_.path() + "/outside photos"), (std::vector<std::string>{".keep", "IMG.JPG"}));
+
+  // Records asked for as another kind's class are never read.
+  EXPECT_EQ(Run(KindNote, photos_, {0, 1}, Folder("wrong notes")), 2);
+  EXPECT_EQ(Run(KindCameraRoll, notes_, {0}, Folder("wrong photos")), 1);
+  EXPECT_EQ(ListFolder(dir_.path() + "/wrong photos"), (std::vector<std::string>{".keep"}));
 }
 
 TEST_F(ExportTaskTest, NothingChosenOrNoKindWritesNothingAndStillReports) {

@@ -1,4 +1,5 @@
-// Reading export output back with RapidJSON, which undoes every escape.
+// Reading export output back with RapidJSON, which undoes every escape, and
+// running an export as the data-kind screen does.
 #include "export_test_kit.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+
+#include "util/task_events.h"
+#include "wxtest/wx_test.h"
 
 namespace app {
 
@@ -52,6 +56,24 @@ ExportTask MakeTask(int kind, const KindList& list, std::vector<int> positions, 
   task.positions = std::move(positions);
   task.folder = wxString::FromUTF8(folder);
   return task;
+}
+
+ExportRunner::ExportRunner() { Bind(wxEVT_THREAD, &ExportRunner::OnDone, this); }
+
+int ExportRunner::Run(int kind, const KindList& list, std::vector<int> positions, const std::string& folder) {
+  auto* task = new ExportTask(MakeTask(kind, list, std::move(positions), folder));
+  task->handler = this;
+  const size_t done = failures_.size();
+  EXPECT_TRUE(tasks_.Start(task, &DomainExport::RunExport));
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return failures_.size() > done; }));
+  EXPECT_EQ(tasks_.Pending(), 0);
+  return failures_.size() > done ? failures_.back() : -1;
+}
+
+void ExportRunner::OnDone(wxThreadEvent& event) {
+  EXPECT_EQ(event.GetId(), ID_EXPORT_DONE);
+  failures_.push_back(ExportFailuresOf(event));
+  tasks_.End();
 }
 
 }  // namespace app

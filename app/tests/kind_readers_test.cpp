@@ -38,12 +38,16 @@ class KindReaderTest : public testing::Test {
 struct TextKind {
   KindCode code;
   std::vector<const char*> keys;
-  std::function<std::vector<wxString>(KvBase*)> fields;
+  // The fields of record `index`; none when the list does not hold an R there.
+  std::function<std::vector<wxString>(const KindList&, size_t)> fields;
 };
 
 template <class R, class... Members>
-std::function<std::vector<wxString>(KvBase*)> FieldsOf(Members... members) {
-  return [=](KvBase* record) { return std::vector<wxString>{static_cast<R*>(record)->*members...}; };
+std::function<std::vector<wxString>(const KindList&, size_t)> FieldsOf(Members... members) {
+  return [=](const KindList& list, size_t index) {
+    const R* record = RecordAt<R>(list, index);
+    return record != nullptr ? std::vector<wxString>{record->*members...} : std::vector<wxString>();
+  };
 }
 
 const std::vector<TextKind>& TextKinds() {
@@ -88,9 +92,10 @@ TEST_F(KindReaderTest, EachKeyFillsItsFieldAndEveryItemGivesARecord) {
     KindList& list = Read(kind.code, Array({full, Dict({}), wrongTypes, Str("not a dict")}));
 
     ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(kind.fields(list[0].get()), expected);
+    EXPECT_EQ(list.kind(), kind.code);
+    EXPECT_EQ(kind.fields(list, 0), expected);
     const std::vector<wxString> empty(kind.keys.size());
-    for (size_t i = 1; i < list.size(); ++i) EXPECT_EQ(kind.fields(list[i].get()), empty) << "item " << i;
+    for (size_t i = 1; i < list.size(); ++i) EXPECT_EQ(kind.fields(list, i), empty) << "item " << i;
   }
 }
 

@@ -53,5 +53,34 @@ TEST(NolSubject, DetachRemovesEveryEntryOfThatObserver) {
   EXPECT_EQ(log, (std::vector<std::string>{"b:0"}));
 }
 
+// Detaches itself, and attaches another observer, when it is told.
+class Leaver : public NolObserver {
+ public:
+  Leaver(NolObserver& newcomer, std::vector<std::string>& log) : newcomer_(newcomer), log_(log) {}
+  void Update(NolSubject* subject, intptr_t value) override {
+    log_.push_back("leaver:" + std::to_string(value));
+    subject->Detach(this);
+    subject->Attach(&newcomer_);
+  }
+
+ private:
+  NolObserver& newcomer_;
+  std::vector<std::string>& log_;
+};
+
+TEST(NolSubject, AnObserverMayDetachAndAttachWhileItIsTold) {
+  std::vector<std::string> log;
+  Recorder a("a", log);
+  Recorder newcomer("new", log);
+  Leaver leaver(newcomer, log);
+  NolSubject subject;
+  subject.Attach(&leaver);
+  subject.Attach(&a);
+  subject.Notify(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"leaver:1", "a:1"}));
+  subject.Notify(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"leaver:1", "a:1", "a:2", "new:2"}));
+}
+
 }  // namespace
 }  // namespace app

@@ -2,6 +2,11 @@
 // the fixed order, each with a complete list, and a safe stop.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <new>
+#include <thread>
 #include <vector>
 
 #include "domain/domain_ib.h"
@@ -83,6 +88,46 @@ TEST_F(ScanTest, StopLetsTheKindInProgressFinishAndEmptiesTheRest) {
   EXPECT_EQ(ListSize(KindSafari), 1u);
   for (KindCode code : {5, 6, 1, 2, 7, 8, 9}) EXPECT_EQ(ListSize(code), 0u) << "kind " << code;
   EXPECT_EQ(tasks_.Pending(), 0);
+}
+
+TEST_F(ScanTest, AKindWhoseReadingThrowsEndsTheScanWithTheRestEmpty) {
+  service_.SetResult(KindSafari, []() -> plist_t { throw std::bad_alloc(); });
+  ASSERT_TRUE(StartScan());
+  ASSERT_TRUE(wxtest::PumpUntil([this] { return tasks_.Pending() == 0; }));
+  tasks_.Join();
+
+  EXPECT_EQ(receiver_.ids(), kOrder);
+  EXPECT_EQ(service_.Queried(), (std::vector<KindCode>{KindCallHistory, KindNote, KindSafari}));
+  EXPECT_EQ(ListSize(KindCallHistory), 2u);
+  EXPECT_EQ(ListSize(KindNote), 1u);
+  for (KindCode code : {4, 5, 6, 1, 2, 7, 8, 9}) EXPECT_EQ(ListSize(code), 0u) << "kind " << code;
+}
+
+TEST_F(ScanTest, DestroyingTheCounterStopsTheScanBeforeWaitingForIt) {
+  ScanReceiver receiver(device_);
+  service_.HoldAt(KindSafari);
+  auto tasks = std::make_unique<TaskCounter>();
+  auto* record = new TaskRecord();
+  record->device = &device_;
+  record->handler = &receiver;
+  record->stop = &tasks->StopFlag();
+  ASSERT_TRUE(tasks->Start(record, &DomainIB::RunScan));
+  ASSERT_TRUE(wxtest::PumpUntil([this] { return service_.Holding(); }));
+  // Lets the held kind go once the stop is asked for, which only the
+  // destructor does. Without that, it gives up well before the hold's own
+  // time limit lets the destructor return, and the scan reads every kind.
+  const std::atomic<bool>& stop = tasks->StopFlag();
+  std::thread releaser([this, &stop] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!stop && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    service_.Release();
+  });
+  tasks.reset();
+  releaser.join();
+
+  EXPECT_EQ(service_.Queried(), (std::vector<KindCode>{KindCallHistory, KindNote, KindSafari}));
+  ASSERT_TRUE(wxtest::PumpUntil([&receiver] { return receiver.Complete(); }));
+  EXPECT_EQ(receiver.ids(), kOrder);
 }
 
 TEST_F(ScanTest, NoScanStartsAfterAStopRequest) {

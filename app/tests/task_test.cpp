@@ -111,7 +111,7 @@ TEST(TaskEvents, PayloadsSurviveTheQueue) {
       list = KindListOf(event);
     }
   });
-  auto* sent = new KindList();
+  auto* sent = new KindList(KindNote);
   auto* batch = new TaskRecord();
   std::thread worker([&] {
     handler.QueueEvent(NewKindEvent(KindNote, sent));

@@ -61,7 +61,9 @@ TEST(RwThreadPool, RunsTasksInQueueOrderOnItsWorkers) {
   EXPECT_EQ(log.threads[0], log.threads[1]);
 }
 
-// Runs until Stop has begun, so that Stop has a running task to wait for.
+// A task that Stop must wait for: it runs on until Stop has begun, and then
+// a little longer, so that a Stop that did not wait for its workers would
+// return before it ends.
 struct Holder {
   std::atomic<bool> started{false};
   std::atomic<bool> stopping{false};
@@ -72,21 +74,24 @@ void HoldUntilStopping(void* argument) {
   auto* holder = static_cast<Holder*>(argument);
   holder->started = true;
   while (!holder->stopping) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   holder->finished = true;
 }
 
-TEST(RwThreadPool, StopLetsTheRunningTaskFinish) {
+TEST(RwThreadPool, StopWaitsForTheRunningTask) {
   Holder holder;
   RwThreadPool pool(1);
   pool.AddTask(&HoldUntilStopping, &holder);
   pool.Start();
   ASSERT_TRUE(Eventually([&holder] { return holder.started.load(); }));
+  bool finishedWhenStopReturned = false;
   std::thread stopper([&] {
-    holder.stopping = true;
+    holder.stopping = true;  // the signal, given as Stop begins
     pool.Stop();
-    EXPECT_TRUE(holder.finished);
+    finishedWhenStopReturned = holder.finished;
   });
   stopper.join();
+  EXPECT_TRUE(finishedWhenStopReturned);
 }
 
 TEST(RwThreadPool, StopDropsQueuedTasksUnrunAndMayComeTwice) {

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "domain/domain_ib.h"
@@ -142,12 +143,14 @@ const Picture kPictures[] = {
     {"big.jpg", {100, 75}}, {"square.png", {100, 100}}, {"broken.png", {}},
     {"strip.png", {100, 1}}, {"notes.txt", {}},          {"missing.png", {}},
     {"pipe.jpg", {}},  // a FIFO, which would block the task on open
+    // 8 KB that decode to 200 MB; 1 KB that would ask for 4.8 GB.
+    {"over budget.png", {}}, {"huge.png", {}},
 };
 const Picture kGatePicture = {"held.gate", {}};
 
 // A photo list and the thumbnail size each photo should get.
 struct PhotoSet {
-  KindList photos;
+  KindList photos{KindCameraRoll};
   std::vector<wxSize> thumbnails;
 };
 
@@ -163,6 +166,9 @@ class Thumbnails : public testing::Test {
     kit::WriteFile(Path("strip.png"), EncodeImage(SolidImage(4000, 4, wxColour(0, 0, 255)), wxBITMAP_TYPE_PNG));
     kit::WriteFile(Path("notes.txt"), "Call the plumber on Monday.\n");
     kit::WriteFile(Path("held.gate"), "GATE");
+    kit::WriteFile(Path("over budget.png"), BlankPng(8200, 8200));
+    kit::WriteFile(Path("huge.png"), BlankPng(40000, 40000, 100));
+    kit::WriteFile(Path("thrown.bad"), "THROW");
     EXPECT_EQ(::mkfifo(Path("pipe.jpg").c_str(), 0600), 0);
   }
   ~Thumbnails() override { view_->Destroy(); }
@@ -177,7 +183,7 @@ class Thumbnails : public testing::Test {
       auto photo = std::make_unique<Photo>();
       photo->file_name = picture.name;
       photo->path = wxString::FromUTF8(Path(picture.name));
-      set.photos.push_back(std::move(photo));
+      set.photos.Add(std::move(photo));
       set.thumbnails.push_back(picture.thumbnail);
     }
     return set;
@@ -270,6 +276,55 @@ TEST_F(Thumbnails, AStopPostsThePhotosDoneThenDone) {
   EXPECT_EQ(receiver.batches(), (std::vector<wxString>{"0:19", "20:25"}));
   ExpectThumbnails(set, 26);
   EXPECT_TRUE(tasks_.MayDestroy());
+}
+
+TEST_F(Thumbnails, BelowTheBudgetAPictureDecodes) {
+  kit::WriteFile(Path("within budget.png"), BlankPng(4000, 3000));
+  PhotoSet set = MakePhotos(0);
+  auto photo = std::make_unique<Photo>();
+  photo->path = wxString::FromUTF8(Path("within budget.png"));
+  set.photos.Add(std::move(photo));
+  set.thumbnails.push_back({100, 75});
+  ThumbReceiver receiver(tasks_, fallback_, view_);
+  Run(set.photos, receiver);
+  ExpectThumbnails(set, 1);
+}
+
+// An image handler, asked first, that throws while it looks at a file that
+// begins with "THROW", as a decoder does when its picture does not fit in
+// memory.
+class ThrowingHandler : public wxImageHandler {
+ public:
+  ThrowingHandler() {
+    SetName("throwing");
+    SetType(wxBITMAP_TYPE_MACCURSOR);
+  }
+  bool LoadFile(wxImage*, wxInputStream&, bool, int) override { return false; }
+
+ protected:
+  bool DoCanRead(wxInputStream& stream) override {
+    char magic[5] = {};
+    if (stream.Read(magic, sizeof magic).LastRead() == sizeof magic && std::memcmp(magic, "THROW", 5) == 0) {
+      throw std::bad_alloc();
+    }
+    return false;
+  }
+};
+
+TEST_F(Thumbnails, APhotoWhoseDecodingThrowsGetsTheFallbackAndTheRunGoesOn) {
+  wxImage::InsertHandler(new ThrowingHandler());
+  struct Registration {
+    ~Registration() { wxImage::RemoveHandler("throwing"); }
+  } registration;
+  PhotoSet set = MakePhotos(25);
+  for (size_t i : {0, 10, 24}) {
+    RecordAt<Photo>(set.photos, i)->path = wxString::FromUTF8(Path("thrown.bad"));
+    set.thumbnails[i] = wxSize();
+  }
+  ThumbReceiver receiver(tasks_, fallback_, view_);
+  Run(set.photos, receiver);
+  EXPECT_EQ(receiver.batches(), (std::vector<wxString>{"0:19", "20:24"}));
+  ExpectThumbnails(set, 25);
 }
 
 TEST_F(Thumbnails, BatchBitmapsStayInTheirRangeAndAreMadeOnce) {

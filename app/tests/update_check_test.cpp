@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/url.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -100,12 +100,21 @@ TEST_F(UpdateCheck, AsksForTheOptionFilesAddressWithTheSuffix) {
   const std::vector<std::string> requests = server.RequestLines();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].rfind("GET /backupbrowser/version-update.xml HTTP/", 0), 0u) << requests[0];
+}
 
-  // The fetch waits at most 10 seconds for the server.
-  wxURL url(wxString::FromUTF8(server.Url("/v-update.xml")));
-  DomainOption().FetchUpdate(url);
-  EXPECT_EQ(url.GetProtocol().GetTimeout(), 10);
-  wxtest::Pump();
+TEST_F(UpdateCheck, AServerThatNeverAnswersEndsTheCheckAtTheTimeout) {
+  HttpStub silent{HttpStub::NeverAnswers()};
+  kit::WriteFile(path_, OptionFile(silent.Url("/backupbrowser/version")));
+  DomainOption option(wxString::FromUTF8(path_));
+  ASSERT_TRUE(option.Load());
+  option.SetUpdateTimeout(1);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(CheckOnce(option), "");
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(silent.RequestLines().size(), 1u) << "the check never reached the server";
+  EXPECT_GE(waited, std::chrono::milliseconds(900));
+  // Far below the default of 10 seconds, and below any time-out of the system's own.
+  EXPECT_LT(waited, std::chrono::seconds(5));
 }
 
 TEST_F(UpdateCheck, EveryFailureAnswersWithTheEmptyText) {

@@ -14,21 +14,11 @@
 #include <vector>
 
 #include "kv_base.h"
+#include "kv_ib.h"
 
 class wxBitmap;
-struct BackupEntry;
 
 namespace app {
-
-// The records of one kind in the order of the kind result; the list owns them.
-// Which record class it holds follows from its kind code (see Device).
-using KindList = std::vector<std::unique_ptr<KvBase>>;
-
-// Record `index` of a list whose kind holds records of class T.
-template <class T>
-T* RecordAt(const KindList& list, size_t index) {
-  return static_cast<T*>(list[index].get());
-}
 
 class CallHistory : public KvBase {
  public:
@@ -123,6 +113,88 @@ class Photo : public KvBase {
   // freed on the GUI thread once `thumbnail` is made from it.
   wxImage image;
 };
+
+// The kinds whose lists hold records of class T, one bit per KindCode. Only
+// the record classes have one, so a list cannot even be asked for another.
+template <class T>
+struct RecordKinds;
+template <>
+struct RecordKinds<CallHistory> {
+  static constexpr uint32_t kMask = 1u << KindCallHistory;
+};
+template <>
+struct RecordKinds<Contact> {
+  static constexpr uint32_t kMask = 1u << KindContact;
+};
+template <>
+struct RecordKinds<Sms> {
+  static constexpr uint32_t kMask = 1u << KindSms;
+};
+template <>
+struct RecordKinds<Note> {
+  static constexpr uint32_t kMask = 1u << KindNote;
+};
+template <>
+struct RecordKinds<SafariHistory> {
+  static constexpr uint32_t kMask = 1u << KindSafari;
+};
+template <>
+struct RecordKinds<Calendar> {
+  static constexpr uint32_t kMask = 1u << KindCalendar | 1u << KindReminder;
+};
+template <>
+struct RecordKinds<VoiceMemos> {
+  static constexpr uint32_t kMask = 1u << KindVoiceMemo;
+};
+template <>
+struct RecordKinds<Photo> {
+  static constexpr uint32_t kMask = 1u << KindCameraRoll | 1u << KindPhotoStream;
+};
+
+// The records of one kind in the order of the kind result; the list owns
+// them. It is tagged with its kind and holds only records of that kind's
+// class, so a record asked for as another class, or from past the end, is
+// refused instead of cast: one test of two words per record taken.
+class KindList {
+ public:
+  // A list of `kind`; a code outside the ten kinds holds nothing.
+  explicit KindList(KindCode kind) : kind_(kind), kind_bit_(kind < 32 ? 1u << kind : 0) {}
+
+  KindCode kind() const { return kind_; }
+  size_t size() const { return records_.size(); }
+  bool empty() const { return records_.empty(); }
+  void reserve(size_t count) { records_.reserve(count); }
+
+  // True when the list's kind holds records of class T.
+  template <class T>
+  bool Holds() const {
+    return (RecordKinds<T>::kMask & kind_bit_) != 0;
+  }
+  // Appends `record` and gives it back; a record of a class that the kind
+  // does not hold is freed, and then nullptr.
+  template <class T>
+  T* Add(std::unique_ptr<T> record) {
+    if (!Holds<T>()) return nullptr;
+    T* added = record.get();
+    records_.push_back(std::move(record));
+    return added;
+  }
+  // Record `index` whatever its class; nullptr past the end.
+  KvBase* Record(size_t index) const { return index < records_.size() ? records_[index].get() : nullptr; }
+
+ private:
+  KindCode kind_;
+  uint32_t kind_bit_;
+  std::vector<std::unique_ptr<KvBase>> records_;
+};
+
+// Record `index` of `list` as a T: nullptr when the list's kind holds
+// another class, or the index lies past the end (a negative int passed here
+// becomes a huge index, and is refused too).
+template <class T>
+T* RecordAt(const KindList& list, size_t index) {
+  return list.Holds<T>() ? static_cast<T*>(list.Record(index)) : nullptr;
+}
 
 // One backup. Its kind lists are indexed by KindCode: 0 CallHistory,
 // 1 Contact, 2 Sms, 3 Note, 4 SafariHistory, 5 and 6 Calendar, 7 VoiceMemos,

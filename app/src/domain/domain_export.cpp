@@ -4,11 +4,13 @@
 
 #include <initializer_list>
 
+#include "domain/export_json.h"
 #include "domain/media_name.h"
 #include "kv_ib.h"
 #include "kv_track.h"
 #include "util/app_util.h"
 #include "util/task_events.h"
+#include "util/task_guard.h"
 #include "util/utf8.h"
 
 namespace app {
@@ -25,19 +27,38 @@ using AddRows = void (*)(ExportTable& table, const Record& record, int number);
 
 std::string TemplatePath() { return ToUtf8(AppUtil::GetResourceDir() + "/" + "template.html"); }
 
+// The chosen record at `position`, or nullptr when the task has no list or
+// the position lies outside it, or the list holds another kind's records.
+template <class Record>
+const Record* ChosenRecord(const ExportTask& task, int position) {
+  return task.list != nullptr ? RecordAt<Record>(*task.list, size_t(position)) : nullptr;
+}
+
+// The page of the chosen records. A chosen item that is not there counts as
+// failed; when the page cannot be made or written, whatever the reason
+// (also an exception on the way), every chosen item does.
 template <class Record>
 int ExportPage(const ExportTask& task, const Page& page, std::initializer_list<const char*> header,
                AddRows<Record> add_rows) {
   if (task.positions.empty()) return 0;
-  ExportTable table;
-  for (const char* title : header) table.AddCell(title);
-  table.EndRow();
-  for (size_t i = 0; i < task.positions.size(); ++i) {
-    add_rows(table, *RecordAt<Record>(*task.list, size_t(task.positions[i])), int(i) + 1);
-  }
-  const std::string data = DomainExport::ToJson(table);
-  const bool written = DomainExport::FillTemplate(TemplatePath(), ToUtf8(task.folder) + page.name, data, page.title);
-  return written ? 0 : int(task.positions.size());
+  int missing = 0;
+  bool written = false;
+  const bool finished = RunGuarded([&] {
+    ExportTable table;
+    for (const char* title : header) table.AddCell(title);
+    table.EndRow();
+    for (size_t i = 0; i < task.positions.size(); ++i) {
+      const Record* record = ChosenRecord<Record>(task, task.positions[i]);
+      if (record == nullptr) {
+        ++missing;
+        continue;
+      }
+      add_rows(table, *record, int(i) + 1);
+    }
+    const std::string data = DomainExport::ToJson(table);
+    written = DomainExport::FillTemplate(TemplatePath(), ToUtf8(task.folder) + page.name, data, page.title);
+  });
+  return finished && written ? missing : int(task.positions.size());
 }
 
 void AddCall(ExportTable& table, const CallHistory& call, int) {
@@ -89,14 +110,19 @@ int ExportMedia(const ExportTask& task, const wxString Record::*name, const wxSt
   MediaNames names;
   int failures = 0;
   for (int position : task.positions) {
-    const Record& record = *RecordAt<Record>(*task.list, size_t(position));
-    const std::string source = ToUtf8(record.*path);
-    const std::string file = names.Next(ToUtf8(record.*name), source);
-    if (!file.empty() && DomainExport::CopyFile(source, folder + file)) {
-      names.Add(file);
-    } else {
-      ++failures;
-    }
+    const Record* record = ChosenRecord<Record>(task, position);
+    bool copied = false;
+    // A copy that throws counts as failed, and the next one is tried.
+    RunGuarded([&] {
+      if (record == nullptr) return;
+      const std::string source = ToUtf8(record->*path);
+      const std::string file = names.Next(ToUtf8(record->*name), source);
+      if (!file.empty() && DomainExport::CopyFile(source, folder + file)) {
+        names.Add(file);
+        copied = true;
+      }
+    });
+    if (!copied) ++failures;
   }
   return failures;
 }
@@ -138,6 +164,10 @@ void DomainExport::RunExport(ExportTask* task) {
   kvDELETE("src/domain/domain_export", 196, task);
   if (handler != nullptr) handler->QueueEvent(NewExportDoneEvent(failures));
 }
+
+void AddCell(ExportTable& table, const wxString& text) { WriteUtf8(text, table.AddCellOfSize(Utf8Size(text))); }
+
+std::string DomainExport::ToJson(const ExportTable& table) { return ToScriptSafeJson(table); }
 
 int DomainExport::ExportCallHistory(const ExportTask& task) {
   return ExportPage<CallHistory>(task, {"/Call History.html", "Call History"},

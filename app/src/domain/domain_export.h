@@ -6,12 +6,10 @@
 #include <wx/event.h>
 #include <wx/string.h>
 
-#include <deque>
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "domain/export_table.h"
 #include "domain/kind_obj.h"
 
 class wxWindow;
@@ -27,42 +25,16 @@ class ExportTask {
   const KindList* list = nullptr;   // the kind list of `kind`; not owned
   wxString folder;                  // the output folder
   int kind = -1;                    // a KindCode
-  std::vector<int> positions;       // places in `list` of the chosen items, each inside it
+  std::vector<int> positions;       // places in `list` of the chosen items; one outside it fails
 };
 
-// The rows of one page, the column titles first, each cell UTF-8 text. The
-// cells' bytes are kept in large blocks, so that a page of many rows costs no
-// allocation per cell.
-class ExportTable {
- public:
-  // Appends a cell to the row being built: UTF-8 bytes as they are, or a
-  // record's text converted.
-  void AddCell(std::string_view bytes);
-  void AddCell(const char* bytes) { AddCell(std::string_view(bytes)); }
-  void AddCell(const std::string& bytes) { AddCell(std::string_view(bytes)); }
-  void AddCell(const wxString& text);
-  // Ends the row being built; a row without cells is not kept.
-  void EndRow();
-
-  size_t RowCount() const { return row_ends_.size(); }
-  // Row `row` holds the cells from FirstCell(row) up to EndCell(row).
-  size_t FirstCell(size_t row) const { return row == 0 ? 0 : row_ends_[row - 1]; }
-  size_t EndCell(size_t row) const { return row_ends_[row]; }
-  std::string_view Cell(size_t cell) const { return cells_[cell]; }
-  size_t CellCount() const { return cells_.size(); }
-  size_t ByteCount() const { return bytes_; }
-
- private:
-  // Room for `size` bytes that never move.
-  char* Allocate(size_t size);
-
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  char* free_ = nullptr;  // the unused end of the last block
-  size_t free_size_ = 0;
-  std::deque<std::string_view> cells_;  // a deque, which never moves what it holds
-  std::vector<size_t> row_ends_;        // where each row's cells end
-  size_t bytes_ = 0;
-};
+// Appends a record's text to the row being built, as UTF-8.
+void AddCell(ExportTable& table, const wxString& text);
+// Appends UTF-8 bytes as they are.
+template <class Bytes>
+void AddCell(ExportTable& table, const Bytes& bytes) {
+  table.AddCell(bytes);
+}
 
 class DomainExport {
  public:
@@ -74,8 +46,10 @@ class DomainExport {
   static void RunExport(ExportTask* task);
 
   // The kind's page (kinds 0 to 6) or copies (7 to 9) of the chosen items;
-  // each returns the number of those that could not be exported. Nothing
-  // chosen writes nothing.
+  // each returns the number of those that could not be exported: a position
+  // outside the list, or a list of another kind's records, counts as failed,
+  // and so does each item whose page or copy failed, also by an exception.
+  // Nothing chosen writes nothing.
   static int ExportCallHistory(const ExportTask& task);
   static int ExportContacts(const ExportTask& task);
   static int ExportMessages(const ExportTask& task);
@@ -91,11 +65,11 @@ class DomainExport {
   // cells add nothing.
   template <class... Cells>
   static void AddRow(ExportTable& table, const Cells&... cells) {
-    (table.AddCell(cells), ...);
+    (AddCell(table, cells), ...);
     table.EndRow();
   }
   // The table as a compact JSON array of arrays of strings that can stand
-  // inside a page's script: '<', '>', '&', U+2028 and U+2029 are \u escapes.
+  // inside a page's script (ToScriptSafeJson).
   static std::string ToJson(const ExportTable& table);
   // Writes the page at `page_path`: the template with its first
   // "var data = [];" given `data` and its first "<title></title>" given

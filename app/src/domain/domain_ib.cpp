@@ -5,6 +5,7 @@
 
 #include "kv_track.h"
 #include "util/task_events.h"
+#include "util/task_guard.h"
 #include "util/utf8.h"
 
 namespace app {
@@ -22,11 +23,25 @@ std::unique_ptr<Device> NewDevice(BackupEntry* entry) {
   return device;
 }
 
-// A kind after a stop request is reported without being read.
-KindList* ScanKind(Device* device, KindCode kind, const std::atomic<bool>* stop) {
-  if (stop != nullptr && *stop) return new KindList();
-  return DomainIB::ReadKind(device, kind);
-}
+// Reads the scan's kinds in turn. After a stop request, or once a kind's
+// reading has failed, every kind left is reported empty without being read.
+class ScanReads {
+ public:
+  ScanReads(Device* device, const std::atomic<bool>* stop) : device_(device), stop_(stop) {}
+
+  KindList* Next(KindCode kind) {
+    KindList* list = nullptr;
+    if (!failed_ && !(stop_ != nullptr && *stop_)) {
+      failed_ = !RunGuarded([&] { list = DomainIB::ReadKind(device_, kind); });
+    }
+    return list != nullptr ? list : new KindList(kind);
+  }
+
+ private:
+  Device* device_;
+  const std::atomic<bool>* stop_;
+  bool failed_ = false;
+};
 
 void Post(wxEvtHandler* handler, wxThreadEvent* event) {
   if (handler != nullptr) {
@@ -73,13 +88,12 @@ wxString DomainIB::PlistToString(plist_t node) {
 }
 
 void DomainIB::RunScan(TaskRecord* record) {
-  Device* device = record->device;
   wxEvtHandler* handler = record->handler;
-  const std::atomic<bool>* stop = record->stop;
+  ScanReads reads(record->device, record->stop);
   for (size_t i = 0; i + 1 < kScanOrder.size(); ++i) {
-    Post(handler, NewKindEvent(kScanOrder[i], ScanKind(device, kScanOrder[i], stop)));
+    Post(handler, NewKindEvent(kScanOrder[i], reads.Next(kScanOrder[i])));
   }
-  wxThreadEvent* last = NewKindEvent(kScanOrder.back(), ScanKind(device, kScanOrder.back(), stop));
+  wxThreadEvent* last = NewKindEvent(kScanOrder.back(), reads.Next(kScanOrder.back()));
   // Once the final event is queued, the receiver may end the program: nothing
   // of this task may be touched after it.
   kvDELETE("src/domain/domain_ib", 501, record);
@@ -107,7 +121,7 @@ KindList* DomainIB::ReadKind(Device* device, KindCode kind) {
     case KindPhotoStream:
       return ReadPhotos(device, kind);
     default:
-      return new KindList();
+      return new KindList(kind);
   }
 }
 

@@ -59,8 +59,9 @@ class DomainIB {
   static wxString PlistToString(plist_t node);
 
   // The scan task: posts the ten kind lists of record->device to
-  // record->handler in kScanOrder, each kind after a stop request as an empty
-  // list, and deletes the record before it posts the last one.
+  // record->handler in kScanOrder, and deletes the record before it posts
+  // the last one. After a stop request, or once a kind's reading has thrown,
+  // that kind and the rest come as empty lists.
   static void RunScan(TaskRecord* record);
 
   // The kind readers: a new list of the kind's records (empty when the
@@ -86,8 +87,12 @@ class DomainIB {
   // The thumbnail task: decodes each photo of record->photos into its
   // `image`, at FitThumbnailSize, and posts to record->handler (which must
   // be set) an ID_THUMB_BATCH for every kThumbnailBatch photos, one more for
-  // the rest, then ID_THUMB_DONE. After a stop request the photos done so far
-  // go in one last batch. Deletes the record before its final event.
+  // the rest, then ID_THUMB_DONE. A photo is left without an image (it gets
+  // the fallback picture) when it does not decode, when its decoding throws,
+  // and when its file declares more pixels than a budget of 64 Mi, or a size
+  // that cannot be read before decoding. After a stop request the photos
+  // done so far go in one last batch. Deletes the record before its final
+  // event.
   static void RunThumbnails(TaskRecord* record);
   // The thumbnail size of a width by height image: inside the box, never
   // larger than the image, at least 1 by 1.

@@ -33,6 +33,10 @@ class DomainOption {
   wxString GetSupportUrl() const { return values_[kSupport]; }
   wxString GetProductPageUrl() const { return values_[kProductPage]; }
 
+  // How long the update check waits on the server, in seconds, per step
+  // (connecting, each read): kUpdateTimeout unless set.
+  void SetUpdateTimeout(long seconds) { update_timeout_ = seconds; }
+
   // Fetches the update document, blocking for at most the connection's
   // timeout, and queues one EVT_UPDATE_RESULT to the top window: the latest
   // version of the product, or the empty text when the address is not a URL,
@@ -50,8 +54,12 @@ class DomainOption {
  private:
   enum Value { kHelp = 0, kSupport = 2, kUpdate = 4, kProductPage = 5, kValueCount = 7 };
 
+  // The check blocks the GUI thread; an unanswering server must not hold it long.
+  static constexpr long kUpdateTimeout = 10;
+
   wxString path_;
   wxXmlDocument document_;
+  long update_timeout_ = kUpdateTimeout;
   std::array<wxString, kValueCount> values_;
 };
 

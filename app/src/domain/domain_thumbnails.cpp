@@ -9,24 +9,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "domain/domain_ib.h"
+#include "domain/picture_size.h"
 #include "kv_track.h"
 #include "kvtool/kv_file.h"
 #include "util/task_events.h"
+#include "util/task_guard.h"
 #include "util/utf8.h"
 
 namespace app {
 namespace {
 
-// The decoders that can scale while they decode (JPEG) stop near this size,
-// so a huge or hostile picture never decodes at its full size.
+// JPEG's decoder scales while it decodes and stops near this size.
 constexpr int kDecodeLimit = 400;
+// The other decoders make every pixel a picture declares (3 bytes each, and
+// GIF's decoder every frame), and even a scaled progressive JPEG keeps
+// coefficients for all of them: a file of a few kilobytes can declare
+// gigabytes. A photo that declares more pixels than this, or whose size
+// cannot be read before decoding, gets the fallback picture.
+constexpr uint64_t kPixelBudget = uint64_t(64) << 20;
 
-// wxImage::LoadFile would go on halving a picture past the limits until it
-// fits, down to a side of 0 for a long strip, which asserts and loses the
-// picture. The handlers apply the limits only where they scale while
-// decoding, rounding up, so each is asked in wxImage's own order.
+// The first handler that knows the file decodes it: wxImage::LoadFile would
+// go on halving a picture past the limits until it fits, down to a side of
+// 0 for a long strip, which asserts and loses the picture. The limits are
+// asked of each handler in wxImage's own order.
 wxImage DecodeWithinLimit(const wxString& path) {
   kvtool::UniqueFd file = kvtool::OpenRegularFile(ToUtf8(path).c_str());
   if (!file) return wxImage();
@@ -35,6 +44,9 @@ wxImage DecodeWithinLimit(const wxString& path) {
   for (auto node = wxImage::GetHandlers().GetFirst(); node != nullptr; node = node->GetNext()) {
     auto* handler = static_cast<wxImageHandler*>(node->GetData());
     if (!handler->CanRead(in)) continue;
+    const std::optional<uint64_t> pixels = DeclaredPixels(handler->GetType(), in);
+    if (!pixels) continue;
+    if (*pixels > kPixelBudget) return wxImage();
     wxImage image;
     image.SetOption(wxIMAGE_OPTION_MAX_WIDTH, kDecodeLimit);
     image.SetOption(wxIMAGE_OPTION_MAX_HEIGHT, kDecodeLimit);
@@ -70,8 +82,11 @@ void DomainIB::RunThumbnails(TaskRecord* record) {
   int first = 0;  // the first photo of the batch being filled
   int next = 0;
   for (; next < count && !(record->stop != nullptr && *record->stop); ++next) {
-    Photo& photo = *RecordAt<Photo>(photos, next);
-    photo.image = DecodeThumbnail(photo.path);
+    Photo* photo = RecordAt<Photo>(photos, size_t(next));
+    // A photo whose decoding throws gets the fallback picture.
+    if (photo != nullptr && !RunGuarded([photo] { photo->image = DecodeThumbnail(photo->path); })) {
+      photo->image.Destroy();
+    }
     if (next + 1 - first == kThumbnailBatch) {
       PostBatch(*record, first, next);
       first = next + 1;
@@ -96,15 +111,16 @@ void DomainIB::MakeBatchBitmaps(const KindList& photos, int first, int last, con
   wxASSERT_MSG(wxIsMainThread(), "bitmaps are made on the GUI thread");
   const int end = std::min(last, int(photos.size()) - 1);
   for (int i = std::max(first, 0); i <= end; ++i) {
-    Photo& photo = *RecordAt<Photo>(photos, i);
-    if (photo.thumbnail == nullptr) {
-      if (photo.image.IsOk()) {
-        photo.thumbnail = new wxBitmap(photo.image, wxBITMAP_SCREEN_DEPTH);
+    Photo* photo = RecordAt<Photo>(photos, size_t(i));
+    if (photo == nullptr) return;
+    if (photo->thumbnail == nullptr) {
+      if (photo->image.IsOk()) {
+        photo->thumbnail = new wxBitmap(photo->image, wxBITMAP_SCREEN_DEPTH);
       } else if (fallback.IsOk()) {
-        photo.thumbnail = new wxBitmap(fallback);
+        photo->thumbnail = new wxBitmap(fallback);
       }
     }
-    photo.image.Destroy();
+    photo->image.Destroy();
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "kvtool/kv_tool.h"
+#include "util/task_guard.h"
 #include "util/utf8.h"
 
 namespace app {
@@ -76,15 +77,26 @@ void SetByName(FaceRect& rect, const char* name, int value) {
 }
 
 // `attributes`: Expat's name, value, name, value, ..., NULL.
-void XMLCALL OnFaceElementStart(void* userData, const XML_Char* name, const XML_Char** attributes) {
-  const wxString& path = static_cast<FacePathStack*>(userData)->Push(name);
+void StoreElement(FacePathStack& open, const XML_Char* name, const XML_Char** attributes) {
+  const wxString& path = open.Push(name);
   if (attributes[0] == nullptr) return;
   auto rect = std::make_unique<FaceRect>();
   for (const XML_Char** pair = attributes; pair[0] != nullptr; pair += 2) SetByName(*rect, pair[0], ReadNumber(pair[1]));
   (*FaceMap)[path] = std::move(rect);
 }
 
-void XMLCALL OnFaceElementEnd(void* userData, const XML_Char*) { static_cast<FacePathStack*>(userData)->Pop(); }
+// The handlers get the parser (XML_UseParserAsHandlerArg). Nothing they
+// throw may cross Expat's C frames: a failure stops the parse, which then
+// ends as a parse error does, keeping what was stored before.
+void XMLCALL OnFaceElementStart(void* parser, const XML_Char* name, const XML_Char** attributes) {
+  auto* expat = static_cast<XML_Parser>(parser);
+  auto& open = *static_cast<FacePathStack*>(XML_GetUserData(expat));
+  if (!RunGuarded([&] { StoreElement(open, name, attributes); })) XML_StopParser(expat, XML_FALSE);
+}
+
+void XMLCALL OnFaceElementEnd(void* parser, const XML_Char*) {
+  static_cast<FacePathStack*>(XML_GetUserData(static_cast<XML_Parser>(parser)))->Pop();
+}
 
 struct FileCloser {
   void operator()(FILE* file) const { std::fclose(file); }
@@ -108,6 +120,7 @@ int ParseFaceXml(const wxString& path) {
   if (!parser) return 0;
   FacePathStack open;
   XML_SetUserData(parser.get(), &open);
+  XML_UseParserAsHandlerArg(parser.get());
   XML_SetElementHandler(parser.get(), OnFaceElementStart, OnFaceElementEnd);
 
   char piece[kPieceSize];

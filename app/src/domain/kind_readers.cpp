@@ -38,22 +38,23 @@ void FillTexts(R& record, plist_t dict, TextFields<R> fields) {
 }
 
 // Every item of the result gives one record, whatever it holds; `fill`
-// copies what it needs from the item.
+// copies what it needs from the item. Whatever the query or a fill throws,
+// the half-made list and the result are freed on the way out.
 template <class R, class Fill>
 KindList* ReadRecords(Device* device, KindCode kind, Fill fill) {
-  auto* list = new KindList();
+  auto list = std::make_unique<KindList>(kind);
   DataRecoveryService* service = DomainIB::Service();
-  wxCHECK_MSG(service != nullptr, list, "the service is bound before a scan");
+  wxCHECK_MSG(service != nullptr, list.release(), "the service is bound before a scan");
   PlistPtr result(service->QueryKind(KvCheck(device)->entry, kind), &plist_free);
-  if (result == nullptr || plist_get_node_type(result.get()) != PLIST_ARRAY) return list;
+  if (result == nullptr || plist_get_node_type(result.get()) != PLIST_ARRAY) return list.release();
   const uint32_t count = plist_array_get_size(result.get());
   list->reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
     auto record = std::make_unique<R>();
     fill(*record, plist_array_get_item(result.get(), i));
-    list->push_back(std::move(record));
+    list->Add(std::move(record));
   }
-  return list;
+  return list.release();
 }
 
 template <class R>

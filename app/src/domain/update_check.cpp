@@ -15,9 +15,6 @@
 namespace app {
 namespace {
 
-// The check blocks the GUI thread; an unanswering server must not hold it long.
-constexpr long kTimeoutSeconds = 10;
-
 // The receiver is looked up only now: the socket's waits may run the event
 // loop, and the window of the fetch's start may be gone.
 void PostUpdateResult(const wxString& version) {
@@ -57,7 +54,7 @@ void DomainOption::FetchUpdate(wxURL& url) {
   wxString version;
   // An address that is not a URL answers too, so that the user sees the failure.
   if (url.GetError() == wxURL_NOERR) {
-    url.GetProtocol().SetTimeout(kTimeoutSeconds);
+    url.GetProtocol().SetTimeout(update_timeout_);
     std::unique_ptr<wxInputStream> stream(url.GetInputStream());
     if (stream) version = ParseUpdateXml(*stream);
   }

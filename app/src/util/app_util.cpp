@@ -5,6 +5,8 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include "util/app_version.h"
+
 namespace app {
 namespace {
 
@@ -43,6 +45,6 @@ wxString GetProductName() {
 
 wxString GetProductCode() { return wxString::FromAscii("PR_PELLUCID_HARVO"); }
 
-wxString GetVersion() { return wxString::FromAscii("2.1.26"); }
+wxString GetVersion() { return wxString::FromAscii(KV_APP_VERSION); }
 
 }  // namespace app

@@ -12,7 +12,9 @@ void NolSubject::Detach(NolObserver* observer) {
 }
 
 void NolSubject::Notify(intptr_t value) {
-  for (NolObserver* observer : observers_) observer->Update(this, value);
+  // A copy: an observer may attach or detach observers while it is told.
+  const std::vector<NolObserver*> observers = observers_;
+  for (NolObserver* observer : observers) observer->Update(this, value);
 }
 
 }  // namespace app

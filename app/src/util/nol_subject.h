@@ -1,5 +1,4 @@
-// The subject half of the program's observer pair. GUI thread only; an
-// observer must not attach or detach observers of a subject during its Notify.
+// The subject half of the program's observer pair. GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +16,9 @@ class NolSubject {
   void Attach(NolObserver* observer);
   // Removes every entry of `observer`.
   void Detach(NolObserver* observer);
-  // Calls each entry's Update with `value`, first attached first.
+  // Calls each entry's Update with `value`, first attached first: the
+  // entries as they stood when Notify began, whatever an Update attaches or
+  // detaches meanwhile.
   virtual void Notify(intptr_t value);
 
  private:

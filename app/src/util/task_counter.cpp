@@ -7,7 +7,12 @@
 
 namespace app {
 
-TaskCounter::~TaskCounter() { Join(); }
+TaskCounter::~TaskCounter() {
+  // A task still running would otherwise go on to its end before the join
+  // returns: a whole scan, or every thumbnail of a large camera roll.
+  RequestStop();
+  Join();
+}
 
 bool TaskCounter::Begin(std::unique_ptr<TaskThread> thread) {
   if (stop_) return false;

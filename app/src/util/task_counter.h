@@ -14,7 +14,7 @@ namespace app {
 class TaskCounter {
  public:
   TaskCounter() = default;
-  // Joins whatever still runs.
+  // Requests a stop, then joins whatever still runs.
   ~TaskCounter();
   TaskCounter(const TaskCounter&) = delete;
   TaskCounter& operator=(const TaskCounter&) = delete;

@@ -42,7 +42,11 @@ void PoolWorker::Main() {
       lock.lock();
     }
     if (stop_) return;
+    // Never the idle lock under its own: the dispatcher takes them the other
+    // way round. A task handed over before the wait begins is seen by it.
+    lock.unlock();
     pool_.PushIdle(this);
+    lock.lock();
     wake_.wait(lock, [this] { return task_ != nullptr || stop_; });
   }
 }
@@ -59,8 +63,13 @@ void RwThreadPool::Start() {
 }
 
 void RwThreadPool::Stop() {
-  // Without the dispatcher nothing is handed over while the workers end.
-  stop_ = true;
+  // Without the dispatcher nothing is handed over while the workers end. It
+  // is woken from its pause, so that Stop does not wait out half a second.
+  {
+    std::lock_guard<std::mutex> lock(pauseMutex_);
+    stop_ = true;
+  }
+  pauseWake_.notify_all();
   if (dispatcher_.joinable()) dispatcher_.join();
   for (auto& worker : workers_) worker->Stop();
   {
@@ -102,9 +111,12 @@ void RwThreadPool::PushIdle(PoolWorker* worker) {
 }
 
 void RwThreadPool::DispatcherMain(RwThreadPool* pool) {
+  std::unique_lock<std::mutex> lock(pool->pauseMutex_);
   while (!pool->stop_) {
+    lock.unlock();
     pool->Dispatch();
-    std::this_thread::sleep_for(kHandOverPause);
+    lock.lock();
+    pool->pauseWake_.wait_for(lock, kHandOverPause, [pool] { return pool->stop_.load(); });
   }
 }
 

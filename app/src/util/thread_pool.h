@@ -55,8 +55,8 @@ class PoolWorker {
 };
 
 // Lock order: the idle lock, then the queue lock. A worker takes the idle
-// lock while it holds its own; the dispatcher takes a worker's lock only
-// after letting the pool's locks go, so the two never wait on each other.
+// lock holding no other lock; the dispatcher takes a worker's lock only after
+// letting the pool's locks go, so that no two threads wait on each other.
 class RwThreadPool : public NolSubject {
  public:
   explicit RwThreadPool(int workerCount) : workerCount_(workerCount) {}
@@ -81,7 +81,9 @@ class RwThreadPool : public NolSubject {
  private:
   static void DispatcherMain(RwThreadPool* pool);
 
-  std::atomic<bool> stop_{false};
+  std::atomic<bool> stop_{false};  // set under pauseMutex_, so the dispatcher's pause sees it
+  std::mutex pauseMutex_;
+  std::condition_variable pauseWake_;
   int workerCount_;
   std::vector<std::unique_ptr<PoolWorker>> workers_;
   std::queue<PoolWorker*> idle_;

@@ -47,7 +47,11 @@ std::string HttpResponse(const std::string& status, const std::string& body) {
          "\r\nConnection: close\r\n\r\n" + body;
 }
 
-HttpStub::HttpStub(std::string response) : response_(std::move(response)) {
+HttpStub::HttpStub(std::string response) : response_(std::move(response)) { Listen(); }
+
+HttpStub::HttpStub(NeverAnswers) : answers_(false) { Listen(); }
+
+void HttpStub::Listen() {
   listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -64,6 +68,11 @@ HttpStub::HttpStub(std::string response) : response_(std::move(response)) {
 }
 
 HttpStub::~HttpStub() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  closing_.notify_all();
   if (listener_ < 0) return;
   shutdown(listener_, SHUT_RDWR);  // wakes the blocked accept
   if (thread_.joinable()) thread_.join();
@@ -90,12 +99,15 @@ void HttpStub::Serve() {
 }
 
 void HttpStub::Answer(int client) {
-  if (response_.empty()) return;
+  if (answers_ && response_.empty()) return;
   const std::string request = ReadRequest(client);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    requests_.push_back(request.substr(0, request.find("\r\n")));
+  std::unique_lock<std::mutex> lock(mutex_);
+  requests_.push_back(request.substr(0, request.find("\r\n")));
+  if (!answers_) {
+    closing_.wait(lock, [this] { return stopping_; });
+    return;
   }
+  lock.unlock();
   SendAll(client, response_);
 }
 

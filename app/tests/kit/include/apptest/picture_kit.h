@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -24,6 +25,10 @@ std::unique_ptr<wxBitmap> SolidBitmap(const wxSize& size, const wxColour& colour
 wxImage HalvesImage(const wxSize& size, const wxColour& left, const wxColour& right);
 // The bytes of `image` as a file of `type`.
 std::string EncodeImage(const wxImage& image, wxBitmapType type);
+// A PNG of width by height black pixels, one bit deep: a few kilobytes for
+// any size, made without the picture in memory. With `rows` below the height
+// it holds only those rows, a file cut short.
+std::string BlankPng(uint32_t width, uint32_t height, uint32_t rows = UINT32_MAX);
 // A zip archive at `path` holding each (entry name, bytes), in order.
 void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries);
 
