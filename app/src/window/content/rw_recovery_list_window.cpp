@@ -20,6 +20,7 @@ namespace {
 // A description's piece of the background: from its x to the screen's right
 // edge, this high.
 constexpr int kDescriptionHeight = 28;
+constexpr int kColLabelHeight = 12;
 
 constexpr ButtonImages kNextImages = {"image/base/next-normal.png", "image/base/next-current.png",
                                       "image/base/next-pressed.png"};
@@ -86,7 +87,7 @@ void RwRecoveryListWindow::AddDescription(const wxString& text, const wxString& 
 
 void RwRecoveryListWindow::SetupGrid() {
   grid_->CreateGrid(0, 0, wxGrid::wxGridSelectCells);
-  grid_->SetColLabelSize(12);
+  grid_->SetColLabelSize(kColLabelHeight);
   grid_->SetRowLabelSize(0);
   grid_->SetDefaultRowSize(36, false);
   grid_->SetScrollLineX(1);
@@ -99,6 +100,8 @@ void RwRecoveryListWindow::SetupGrid() {
   grid_->SetCellHighlightPenWidth(0);
   grid_->SetCellHighlightROPenWidth(0);
   grid_->EnableDragGridSize(false);
+  // The native labels take the native header's height, which their text
+  // needs: in 12 pixels GTK cuts it.
   grid_->SetUseNativeColLabels(true);
 }
 
