@@ -122,26 +122,14 @@ void TitleWindow::OnMinimize(wxCommandEvent&) {
   if (auto* frame = wxDynamicCast(Frame(), wxTopLevelWindow)) frame->Iconize(true);
 }
 
+// A chosen item arrives as a menu command while the menu's loop still runs.
 void TitleWindow::ShowSettingMenu(wxCommandEvent&) {
-  if (menu_shown_) return;
   std::unique_ptr<wxMenu> menu = CreateSettingMenu();
-  menu_shown_ = true;
-  chosen_command_ = wxID_NONE;
-  const bool shown = RunModal([this, &menu] { PopupMenu(menu.get(), wxDefaultPosition); });
-  menu_shown_ = false;
-  if (shown) RunMenuCommand(chosen_command_);
+  RunModal([this, &menu] { PopupMenu(menu.get(), wxDefaultPosition); });
 }
 
 void TitleWindow::OnMenuCommand(wxCommandEvent& event) {
-  if (menu_shown_) {
-    chosen_command_ = event.GetId();
-    return;
-  }
-  RunMenuCommand(event.GetId());
-}
-
-void TitleWindow::RunMenuCommand(int id) {
-  switch (id) {
+  switch (event.GetId()) {
     case ID_MENU_HELP:
       OpenOptionPage(&DomainOption::GetHelpUrl);
       return;

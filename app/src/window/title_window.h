@@ -63,7 +63,6 @@ class TitleWindow : public wxControl {
   void OnMinimize(wxCommandEvent& event);
   void ShowSettingMenu(wxCommandEvent& event);
   void OnMenuCommand(wxCommandEvent& event);
-  void RunMenuCommand(int id);
   void CheckUpdate();
   void ShowAbout();
   // The window the title bar belongs to.
@@ -77,10 +76,6 @@ class TitleWindow : public wxControl {
   RwBitmapButton* close_button_ = nullptr;
   wxBitmap title_bitmap_;
   bool checking_update_ = false;
-  // While the menu is up, the command chosen; it runs once the menu's loop
-  // has returned, since GTK draws no window opened inside that loop.
-  bool menu_shown_ = false;
-  int chosen_command_ = wxID_NONE;
 
   wxDECLARE_DYNAMIC_CLASS(TitleWindow);
   wxDECLARE_EVENT_TABLE();

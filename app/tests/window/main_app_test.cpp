@@ -145,6 +145,7 @@ TEST_F(MainAppStart, AServiceInPlaceIsUsedAndLeftToItsBinder) {
     EXPECT_EQ(DomainIB::Service(), standIn);
     EXPECT_TRUE(frame()->list_window()->backups().empty());
     CloseAndWait();
+    MainApp::Finish();
     EXPECT_EQ(DomainIB::Service(), standIn) << "neither replaced nor freed";
   }
   EXPECT_EQ(DomainIB::Service(), nullptr);

@@ -88,6 +88,7 @@ class IconizeRecorder : public MainFrameIDeviceBackup {
 };
 
 TEST(TitleBarMinimize, IconizesItsOwnWindow) {
+  ImageUtil::RegisterHandlers();
   ParseFaceXml(AppUtil::GetResourceDir() + "/Themes/face.xml");
   auto* frame = new IconizeRecorder();
   ASSERT_TRUE(frame->CreateFrame(ID_MAIN_FRAME, wxString()));
