@@ -18,10 +18,6 @@
 namespace app {
 namespace {
 
-constexpr ButtonImages kCloseImages = {"image/titlebar/close_normal.png", "image/titlebar/close_hover.png",
-                                       "image/titlebar/close_pressed.png"};
-constexpr ButtonImages kMinimizeImages = {"image/titlebar/minimize_normal.png", "image/titlebar/minimize_hover.png",
-                                          "image/titlebar/minimize_pressed.png"};
 constexpr ButtonImages kOkImages = {"image/base/ok-normal.png", "image/base/ok-current.png",
                                     "image/base/ok-pressed.png"};
 
@@ -102,15 +98,16 @@ void AboutDialog::CreateTitleBar() {
   const int width = GetSize().x;
   const wxBitmap& ground = *background_bitmap_;
   RwBitmapButton* close = NewSkinButton(
-      this, ID_DIALOG_CLOSE, kCloseImages, [width](const wxSize& button) { return wxPoint(width - button.x, kTitleButtonsY); },
-      ground);
+      this, ID_DIALOG_CLOSE, kCloseButtonImages,
+      [width](const wxSize& button) { return wxPoint(width - button.x, kTitleButtonsY); }, ground);
   const int closeX = close->GetPosition().x;
   RwBitmapButton* minimize = NewSkinButton(
-      this, ID_DIALOG_MINIMIZE, kMinimizeImages,
+      this, ID_DIALOG_MINIMIZE, kMinimizeButtonImages,
       [closeX](const wxSize& button) { return wxPoint(closeX - button.x - 1, kTitleButtonsY); }, ground);
   title_label_ = AddLabel("About", TitleFont(), kTitlePosition, this);
   title_label_->SetForegroundColour(*wxWHITE);
-  title_label_->SetSize(AtLeastOnePixel(wxSize(minimize->GetPosition().x - kTitlePosition.x, title_label_->GetSize().y)));
+  title_label_->SetSize(
+      AtLeastOnePixel(wxSize(minimize->GetPosition().x - kTitlePosition.x, title_label_->GetSize().y)));
   CutPieceFor(title_label_);
 }
 
@@ -128,7 +125,9 @@ void AboutDialog::CutPieceFor(MyStaticText* label) {
   label->SetBackgroundBitmap(label_pieces_.back().get());
 }
 
-void AboutDialog::ApplyRoundedShape(int width, int height) { SetShape(RoundedRegion(wxSize(width, height), kCornerRadius)); }
+void AboutDialog::ApplyRoundedShape(int width, int height) {
+  SetShape(RoundedRegion(wxSize(width, height), kCornerRadius));
+}
 
 void AboutDialog::Render(wxDC& dc) {
   if (background_bitmap_ != nullptr && background_bitmap_->IsOk()) dc.DrawBitmap(*background_bitmap_, 0, 0, false);

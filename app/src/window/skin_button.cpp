@@ -10,6 +10,12 @@
 
 namespace app {
 
+const ButtonImages kCloseButtonImages = {"image/titlebar/close_normal.png", "image/titlebar/close_hover.png",
+                                         "image/titlebar/close_pressed.png"};
+const ButtonImages kMinimizeButtonImages = {"image/titlebar/minimize_normal.png",
+                                            "image/titlebar/minimize_hover.png",
+                                            "image/titlebar/minimize_pressed.png"};
+
 wxSize AtLeastOnePixel(const wxSize& size) { return wxSize(std::max(size.x, 1), std::max(size.y, 1)); }
 
 RwBitmapButton* NewSkinButton(wxWindow* parent, int id, const ButtonImages& images,

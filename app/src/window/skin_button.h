@@ -20,6 +20,10 @@ struct ButtonImages {
   const char* pressed;
 };
 
+// The caption buttons of the window's and the dialogs' own title bars.
+extern const ButtonImages kCloseButtonImages;
+extern const ButtonImages kMinimizeButtonImages;
+
 // At least 1 by 1: a native window of no width or height is not made.
 wxSize AtLeastOnePixel(const wxSize& size);
 

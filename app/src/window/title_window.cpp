@@ -19,10 +19,6 @@
 namespace app {
 namespace {
 
-constexpr ButtonImages kCloseImages = {"image/titlebar/close_normal.png", "image/titlebar/close_hover.png",
-                                       "image/titlebar/close_pressed.png"};
-constexpr ButtonImages kMinimizeImages = {"image/titlebar/minimize_normal.png", "image/titlebar/minimize_hover.png",
-                                          "image/titlebar/minimize_pressed.png"};
 constexpr ButtonImages kSettingImages = {"image/titlebar/setting-normal.png", "image/titlebar/setting-current.png",
                                          "image/titlebar/setting-pressed.png"};
 constexpr const char* kAboutBackground = "image/dialog/dialog_bg.png";
@@ -70,11 +66,11 @@ bool TitleWindow::Create(const wxBitmap& background, wxWindow* parent, int id, c
     ImageUtil::TileBitmap(title_bitmap_, background);
   }
   // Against the parent's width: the title bar runs on past the window's edge.
-  close_button_ = NewSkinButton(this, ID_TITLE_CLOSE, kCloseImages, LeftOf(parent->GetSize().x), title_bitmap_);
-  minimize_button_ =
-      NewSkinButton(this, ID_TITLE_MINIMIZE, kMinimizeImages, LeftOf(close_button_->GetPosition().x - 1), title_bitmap_);
-  setting_button_ =
-      NewSkinButton(this, ID_TITLE_SETTING, kSettingImages, LeftOf(minimize_button_->GetPosition().x - 1), title_bitmap_);
+  close_button_ = NewSkinButton(this, ID_TITLE_CLOSE, kCloseButtonImages, LeftOf(parent->GetSize().x), title_bitmap_);
+  minimize_button_ = NewSkinButton(this, ID_TITLE_MINIMIZE, kMinimizeButtonImages,
+                                   LeftOf(close_button_->GetPosition().x - 1), title_bitmap_);
+  setting_button_ = NewSkinButton(this, ID_TITLE_SETTING, kSettingImages, LeftOf(minimize_button_->GetPosition().x - 1),
+                                  title_bitmap_);
   return true;
 }
 
@@ -116,7 +112,9 @@ void TitleWindow::OnLeftDClick(wxMouseEvent&) {}
 void TitleWindow::OnCaptureLost(wxMouseCaptureLostEvent&) { RwWindowMove::OnCaptureLost(); }
 
 // Queued: the frame closes after the click has returned.
-void TitleWindow::OnClose(wxCommandEvent&) { Frame()->GetEventHandler()->QueueEvent(new wxCloseEvent(wxEVT_CLOSE_WINDOW, 0)); }
+void TitleWindow::OnClose(wxCommandEvent&) {
+  Frame()->GetEventHandler()->QueueEvent(new wxCloseEvent(wxEVT_CLOSE_WINDOW, 0));
+}
 
 void TitleWindow::OnMinimize(wxCommandEvent&) {
   if (auto* frame = wxDynamicCast(Frame(), wxTopLevelWindow)) frame->Iconize(true);

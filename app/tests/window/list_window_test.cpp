@@ -122,7 +122,8 @@ TEST_F(ListScreen, SetsUpItsGridAndNextButtonByTheLayout) {
   RwBitmapButton* next = Next();
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->GetPosition(), FaceLookup::Position("/face/listwindow/scan-button"));
-  EXPECT_EQ(next->GetSize(), ImageUtil::SizeOf(ImageUtil::GetSkinBitmap("image/base/next-normal.png", wxBITMAP_TYPE_PNG)));
+  EXPECT_EQ(next->GetSize(),
+            ImageUtil::SizeOf(ImageUtil::GetSkinBitmap("image/base/next-normal.png", wxBITMAP_TYPE_PNG)));
 }
 
 struct Backups {

@@ -178,7 +178,8 @@ TEST_F(TitleBar, AboutWithoutItsPictureIsLeftOutWithALine) {
   Start();
   // A theme of the window's pictures without the dialog's.
   kit::TempDir dir("theme");
-  WriteZip(dir.path() + "/default.zip", {{"image/base/ok-normal.png", EncodeImage(SolidImage(8, 8, *wxRED), wxBITMAP_TYPE_PNG)}});
+  WriteZip(dir.path() + "/default.zip",
+           {{"image/base/ok-normal.png", EncodeImage(SolidImage(8, 8, *wxRED), wxBITMAP_TYPE_PNG)}});
   ImageUtil::SetThemeArchive(wxString::FromUTF8(dir.path() + "/default.zip"));
   testing::internal::CaptureStderr();
   Choose(TitleWindow::ID_MENU_ABOUT);  // the harness fails any dialog shown
