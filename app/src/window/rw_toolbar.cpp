@@ -65,18 +65,13 @@ bool RwToolbar::Create(std::unique_ptr<wxBitmap> background, wxWindow* parent, i
   width_ = size.x;
   height_ = size.y;
   const wxBitmap& ground = background_ != nullptr ? *background_ : wxNullBitmap;
-  // Both stand on the line that the Help picture's height gives.
-  int top = 0;
   help_button_ = NewSkinButton(
       this, ID_TOOL_HELP, kHelpImages,
-      [this, &top](const wxSize& help) {
-        top = height_ - help.y - 2;
-        return wxPoint(width_ - help.x - 4, top);
-      },
-      ground);
-  const int helpX = help_button_->GetPosition().x;
+      [this](const wxSize& help) { return wxPoint(width_ - help.x - 4, height_ - help.y - 2); }, ground);
+  // Directly left of Help, on the line that Help's height gives.
+  const wxPoint help = help_button_->GetPosition();
   home_button_ = NewSkinButton(
-      this, ID_TOOL_HOME, kHomeImages, [helpX, top](const wxSize& home) { return wxPoint(helpX - home.x, top); },
+      this, ID_TOOL_HOME, kHomeImages, [help](const wxSize& home) { return wxPoint(help.x - home.x, help.y); },
       ground);
   return true;
 }
