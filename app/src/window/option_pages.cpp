@@ -7,7 +7,10 @@
 namespace app {
 
 void OpenOptionPage(wxString (DomainOption::*page)() const) {
-  if (theDomainOption != nullptr) Browser::Open((theDomainOption->*page)());
+  if (theDomainOption == nullptr) return;
+  const wxString address = (theDomainOption->*page)();
+  // An option file without the page: the browser is not started on nothing.
+  if (!address.empty()) Browser::Open(address);
 }
 
 }  // namespace app

@@ -10,7 +10,8 @@ namespace app {
 class DomainOption;
 
 // The page `page` of the program's options through the browser seam; nothing
-// while the options are not loaded. A browser that cannot start is not told.
+// while the options are not loaded or name no such page. A browser that
+// cannot start is not told.
 void OpenOptionPage(wxString (DomainOption::*page)() const);
 
 }  // namespace app

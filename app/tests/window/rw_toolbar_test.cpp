@@ -140,11 +140,21 @@ using ToolbarPages = ProgramTest;
 TEST_F(ToolbarPages, HelpOpensTheHelpPageAndHomeTheProductPage) {
   Start();
   RwToolbar* toolbar = frame()->tool_window();
-  for (int id : {RwToolbar::ID_TOOL_HELP, RwToolbar::ID_TOOL_HOME}) {
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    toolbar->FindWindow(id)->ProcessWindowEvent(click);
-  }
+  const auto click = [toolbar](int id) {
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    toolbar->FindWindow(id)->ProcessWindowEvent(event);
+  };
+  click(RwToolbar::ID_TOOL_HELP);
+  click(RwToolbar::ID_TOOL_HOME);
   EXPECT_EQ(opened(), (std::vector<wxString>{theDomainOption->GetHelpUrl(), theDomainOption->GetProductPageUrl()}));
+
+  // Options that name no page open nothing.
+  DomainOption* loaded = theDomainOption;
+  DomainOption none;
+  theDomainOption = &none;
+  click(RwToolbar::ID_TOOL_HELP);
+  theDomainOption = loaded;
+  EXPECT_EQ(opened().size(), 2u);
 }
 
 }  // namespace
