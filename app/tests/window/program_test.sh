@@ -5,10 +5,11 @@
 # of the theme's window picture and its corners must show what lay there
 # before (the window is cut to a rounded shape); its close button, clicked,
 # must end it with status 0 and nothing critical on standard error.
-# Usage: program_test.sh built|installed BUILD_DIR
+# Usage: program_test.sh built|installed BUILD_DIR [CMAKE]
 set -eu
 mode=$1
 build=$2
+cmake=${3:-cmake}
 title="Harvolen Pellucid Restore"
 
 fail() {
@@ -43,7 +44,7 @@ case $mode in
     done
     ;;
   installed)
-    cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install failed"
+    "$cmake" --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install failed"
     program=$work/prefix/bin/backupbrowser
     entry=$work/prefix/share/applications/backupbrowser.desktop
     desktop-file-validate "$entry" || fail "the desktop entry is not valid"
@@ -58,7 +59,7 @@ esac
 "$build/bin/make-sample-backup" "$XDG_DATA_HOME" >/dev/null || fail "no sample backups"
 
 # The sizes the window takes from the theme.
-(cd "$work" && cmake -E tar xf "$build/Themes/default.zip" image/base/bg.png image/titlebar/close_normal.png)
+(cd "$work" && "$cmake" -E tar xf "$build/Themes/default.zip" image/base/bg.png image/titlebar/close_normal.png)
 picture_size() { identify -format '%w %h' "$work/$1"; }
 set -- $(picture_size image/base/bg.png)
 bg_w=$1 bg_h=$2
