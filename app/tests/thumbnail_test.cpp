@@ -141,7 +141,8 @@ struct Picture {
 const Picture kPictures[] = {
     {"big.jpg", {100, 75}}, {"square.png", {100, 100}}, {"broken.png", {}},
     {"strip.png", {100, 1}}, {"notes.txt", {}},          {"missing.png", {}},
-    {"pipe.jpg", {}},  // a FIFO, which would block the task on open
+    {"pipe.jpg", {}},    // a FIFO, which would block the task on open
+    {"linked.png", {}},  // a link, which a backup never holds, to a picture
 };
 const Picture kGatePicture = {"held.gate", {}};
 
@@ -164,6 +165,7 @@ class Thumbnails : public testing::Test {
     kit::WriteFile(Path("notes.txt"), "Call the plumber on Monday.\n");
     kit::WriteFile(Path("held.gate"), "GATE");
     EXPECT_EQ(::mkfifo(Path("pipe.jpg").c_str(), 0600), 0);
+    EXPECT_EQ(::symlink(Path("square.png").c_str(), Path("linked.png").c_str()), 0);
   }
   ~Thumbnails() override { view_->Destroy(); }
 

@@ -28,7 +28,8 @@ constexpr int kDecodeLimit = 400;
 // picture. The handlers apply the limits only where they scale while
 // decoding, rounding up, so each is asked in wxImage's own order.
 wxImage DecodeWithinLimit(const wxString& path) {
-  kvtool::UniqueFd file = kvtool::OpenRegularFile(ToUtf8(path).c_str());
+  // The picture lies in a backup, which holds no links.
+  kvtool::UniqueFd file = kvtool::OpenRegularFile(ToUtf8(path).c_str(), kvtool::Links::kRefuse);
   if (!file) return wxImage();
   wxFileInputStream in(file.Release());  // the stream closes it
   if (!in.IsOk()) return wxImage();
