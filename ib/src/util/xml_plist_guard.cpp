@@ -72,8 +72,11 @@ class XmlDepthScan {
     if (empty && pos_ - nameStart - 1 < name.size()) name = name.substr(0, pos_ - nameStart - 1);
     ++pos_;
 
-    if (name == "plist") return !empty;
-    if (name == "/plist") return true;
+    if (name == "plist") return Plist(empty, done);
+    if (name == "/plist") {
+      if (plistsOpen_ > 0) --plistsOpen_;
+      return true;
+    }
     if (name == "array" || name == "dict") return Container(empty, done);
     if (name == "/array" || name == "/dict") return Close(done);
     if (!IsTextTag(name)) return false;  // also every other closing tag
@@ -81,6 +84,14 @@ class XmlDepthScan {
     done = !rootSeen_;  // a root that is no container is the whole plist
     rootSeen_ = true;
     return true;
+  }
+
+  bool Plist(bool empty, bool& done) {
+    // A second <plist> after a whole root, outside every other, ends the parse.
+    done = rootSeen_ && open_ == 0 && plistsOpen_ == 0;
+    if (done) return true;
+    ++plistsOpen_;
+    return !empty;
   }
 
   bool Container(bool empty, bool& done) {
@@ -144,7 +155,7 @@ class XmlDepthScan {
       }
       SkipSpace();
     }
-    return false;
+    return true;  // blanks up to the end: nothing follows to be counted
   }
 
   // More than `length` bytes are left and the text at pos_ starts with `prefix`.
@@ -189,6 +200,7 @@ class XmlDepthScan {
   size_t pos_ = 0;
   size_t open_ = 0;   // arrays and dicts opened and not yet closed
   size_t base_ = 0;   // 1 when the root is an empty container
+  size_t plistsOpen_ = 0;
   bool rootSeen_ = false;
 };
 
