@@ -156,8 +156,9 @@ SqliteDb OpenReadOnly(const std::string& path) {
   if (!file || vfs == nullptr) return nullptr;
   sqlite3* db = nullptr;
   // SQLite opens its own descriptor of the file here; this one closes after.
+  // A connection serves one reader on one thread, so it takes no mutex.
   const int rc = sqlite3_open_v2(SqliteReadOnlyUri(DescriptorPath(file.get())).c_str(), &db,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs);
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, vfs);
   SqliteDb owned(db);  // closes the handle that a failed open still hands out
   if (rc != SQLITE_OK) return nullptr;
   sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);

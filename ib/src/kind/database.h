@@ -31,8 +31,8 @@ constexpr int kMaxValueBytes = 64 << 20;
 // journal, WAL or shared-memory file, nothing created for a missing file).
 // Only a regular file is opened, never a link in its place, and SQLite is
 // handed the descriptor that was checked, so the file cannot be swapped in
-// between and the length of its path does not matter. Null when it cannot
-// be opened.
+// between and the length of its path does not matter. The connection is for
+// one thread at a time. Null when it cannot be opened.
 SqliteDb OpenReadOnly(const std::string& path);
 
 // How many virtual-machine steps one query may take on a database file of
