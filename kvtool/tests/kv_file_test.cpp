@@ -65,7 +65,8 @@ TEST_F(KvFile, ALinkIsFollowedOnlyWhenAllowed) {
 
 TEST_F(KvFile, RegularFileSizeCountsOnlyRegularFiles) {
   EXPECT_EQ(kvtool::RegularFileSize(Write("five", "12345").c_str(), Links::kRefuse), 5u);
-  for (const std::string& other : {Write("empty", ""), Fifo(), std::string("/dev/zero"), dir_.path(), Path("missing")}) {
+  for (const std::string& other :
+       {Write("empty", ""), Fifo(), std::string("/dev/zero"), dir_.path(), Path("missing")}) {
     EXPECT_EQ(kvtool::RegularFileSize(other.c_str(), Links::kRefuse), 0u) << other;
   }
   EXPECT_EQ(kvtool::RegularFileSize(nullptr), 0u);

@@ -82,7 +82,8 @@ class ObjectTable {
   // False when the object, or its count, lies outside the object area.
   bool Read(uint64_t ref, Object& object) const {
     if (ref >= trailer_.objectCount) return false;
-    const uint64_t offset = ReadBigEndian(data_ + trailer_.tableOffset + ref * trailer_.offsetSize, trailer_.offsetSize);
+    const uint8_t* entry = data_ + trailer_.tableOffset + ref * trailer_.offsetSize;
+    const uint64_t offset = ReadBigEndian(entry, trailer_.offsetSize);
     if (offset < kHeaderBytes || offset >= trailer_.tableOffset) return false;
     const unsigned type = data_[offset] >> 4;
     uint64_t count = data_[offset] & 0x0F;

@@ -103,8 +103,8 @@ TEST(HostileInfoPlist, BinaryTreesAreBoundedByTheObjectsTheFileHolds) {
       {"one array shared twice", BinaryWithBlob(SharedArray(2, 3, 0)), "Phone"},
       {"a leaf shared", BinaryWithBlob({BplistArray({2, 2, 2, 2})}), "Phone"},
       // A gigabyte of copies of one megabyte.
-      {"a large leaf shared 1,000 times", BinaryWithBlob({BplistArray(std::vector<uint64_t>(1000, 5)), kit::BplistData(1 << 20)}),
-       "(null)"},
+      {"a large leaf shared 1,000 times",
+       BinaryWithBlob({BplistArray(std::vector<uint64_t>(1000, 5)), kit::BplistData(1 << 20)}), "(null)"},
       {"an array with a huge count", BinaryWithBlob({kit::BplistContainer(0xA, {2}, uint64_t{1} << 60)}), "(null)"},
   };
   for (const Case& c : cases) EXPECT_EQ(DeviceNameOf(c.bytes), c.deviceName) << c.label;

@@ -2,7 +2,6 @@
 // tokenizer can misread, the guard's verdict is checked against the tree that
 // libplist itself builds, measured without recursion.
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 
 #include "kit/hostile_plist.h"
 #include "util/plist_guard.h"
+#include "util/plist_walk.h"
 #include "util/utils.h"
 
 namespace {
@@ -27,20 +27,14 @@ size_t TreeDepth(plist_t root) {
     if (type != PLIST_ARRAY && type != PLIST_DICT) continue;
     deepest = std::max(deepest, depth);
     if (type == PLIST_ARRAY) {
-      for (uint32_t i = 0; i < plist_array_get_size(node); ++i) pending.emplace_back(plist_array_get_item(node, i), depth + 1);
-      continue;
+      kvib::ArrayItems items(node);
+      for (plist_t item = items.Next(); item != nullptr; item = items.Next()) pending.emplace_back(item, depth + 1);
+    } else {
+      kvib::DictValues values(node);
+      for (plist_t value = values.Next(); value != nullptr; value = values.Next()) {
+        pending.emplace_back(value, depth + 1);
+      }
     }
-    plist_dict_iter it = nullptr;
-    plist_dict_new_iter(node, &it);
-    for (;;) {
-      char* key = nullptr;
-      plist_t value = nullptr;
-      plist_dict_next_item(node, it, &key, &value);
-      free(key);
-      if (value == nullptr) break;
-      pending.emplace_back(value, depth + 1);
-    }
-    free(it);
   }
   return deepest;
 }

@@ -186,13 +186,15 @@ TEST_F(KindFrame, QueriesReadOnlyTheStoredColumnsOfOrdinaryTables) {
 TEST_F(KindFrame, AQueryEndsWithinItsStepBudgetAndItsValuesAreBounded) {
   std::string rows;
   for (int i = 0; i < 1000; ++i) rows += (i == 0 ? "(" : ",(") + std::to_string(i) + ")";
-  const std::string path = backup_.AddDatabase("HomeDomain", "w.db", "create table t(v); insert into t values" + rows + ";");
+  const std::string path =
+      backup_.AddDatabase("HomeDomain", "w.db", "create table t(v); insert into t values" + rows + ";");
   SqliteDb db = OpenReadOnly(path);
   ASSERT_TRUE(db);
   EXPECT_GT(QueryStepBudget(DatabaseFileBytes(db.get())), QueryStepBudget(0));
 
   size_t count = 0;
-  EXPECT_TRUE(RunQuery(db.get(), "select a.v, b.v from t a join t b on b.rowid = a.rowid", [&](const Row&) { ++count; }));
+  const char* linear = "select a.v, b.v from t a join t b on b.rowid = a.rowid";
+  EXPECT_TRUE(RunQuery(db.get(), linear, [&](const Row&) { ++count; }));
   EXPECT_EQ(count, 1000u);  // a linear plan fits
   // 10^12 rows without the budget.
   EXPECT_FALSE(RunQuery(db.get(), "select count(*) from t a, t b, t c, t d", [](const Row&) {}));
