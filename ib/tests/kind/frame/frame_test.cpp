@@ -205,5 +205,23 @@ TEST_F(KindFrame, AQueryEndsWithinItsStepBudgetAndItsValuesAreBounded) {
   EXPECT_EQ(Concat(db.get(), "select count(*) from t"), "1000;");
 }
 
+TEST_F(KindFrame, ASortThatSpillsIntoTemporaryFilesReadsThemThroughTheDefaultVfs) {
+  const std::string path = backup_.AddDatabase(
+      "HomeDomain", "s.db",
+      "create table t(v); with recursive n(i) as (select 1 union all select i + 1 from n limit 5000)"
+      " insert into t select printf('%05d', i) || printf('%.400c', 'x') from n;");
+  SqliteDb db = OpenReadOnly(path);
+  ASSERT_TRUE(db);
+  // A cache of two pages makes the sorter write its runs of 2 MB to temporary files.
+  ASSERT_EQ(sqlite3_exec(db.get(), "pragma cache_size = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::string first;
+  size_t count = 0;
+  EXPECT_TRUE(RunQuery(db.get(), "select substr(v, 1, 5) from t order by v desc", [&](const Row& row) {
+    if (count++ == 0) first = row.String(0);
+  }));
+  EXPECT_EQ(count, 5000u);
+  EXPECT_EQ(first, "05000");
+}
+
 }  // namespace
 }  // namespace kvib
