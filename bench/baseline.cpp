@@ -1,6 +1,7 @@
 // The baseline sources of each kind and their plain reading.
 #include "baseline.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -59,6 +60,12 @@ size_t ParsePropertyList(const std::string& path) {
   return data.size();
 }
 
+// Counts the steps of the connection's statements, a thousand at a time.
+int CountSteps(void* context) {
+  *static_cast<uint64_t*>(context) += 1000;
+  return 0;
+}
+
 }  // namespace
 
 std::vector<Source> SourcesOf(KindCode code) {
@@ -100,6 +107,25 @@ size_t RunBaseline(const std::string& folder, const Source& source) {
     }
   }
   return bytes;
+}
+
+double StepBudgetPercent(const std::string& folder, const Source& source) {
+  if (source.statements.empty()) return 0;
+  const std::string path = folder + kit::HashedName(source.domain, source.path);
+  kvib::SqliteDb db = kvib::OpenReadOnly(path);
+  if (!db) throw std::runtime_error("cannot open " + path);
+  const double budget = double(kvib::QueryStepBudget(kvib::DatabaseFileBytes(db.get())));
+  double largest = 0;
+  for (const char* statement : source.statements) {
+    uint64_t steps = 0;
+    sqlite3_progress_handler(db.get(), 1000, CountSteps, &steps);
+    size_t bytes = 0;
+    if (sqlite3_exec(db.get(), statement, ReadEveryColumn, &bytes, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(std::string("failed: ") + statement);
+    }
+    largest = std::max(largest, 100.0 * double(steps) / budget);
+  }
+  return largest;
 }
 
 }  // namespace bench

@@ -31,4 +31,8 @@ std::vector<Source> AllSources();
 // bytes of text seen, so that nothing is optimised away.
 size_t RunBaseline(const std::string& folder, const Source& source);
 
+// The largest share, in percent, of its step budget that one statement of
+// `source` takes as the readers run it; 0 for a property list.
+double StepBudgetPercent(const std::string& folder, const Source& source);
+
 }  // namespace bench

@@ -1,8 +1,10 @@
 // One benchmark per kind on the large backup, each beside its baseline (the
-// same statements through sqlite3_exec) and the time libplist alone takes to
-// build and free an equal result.
+// same statements through sqlite3_exec, with the largest share of its step
+// budget that one of them takes) and the time libplist alone takes to build
+// and free an equal result.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,10 @@ void BM_Baseline(benchmark::State& state, KindCode code) {
     for (const bench::Source& source : sources) bytes += bench::RunBaseline(folder, source);
     benchmark::DoNotOptimize(bytes);
   }
+  // Untimed: how close the kind's queries come to their step budgets.
+  double budget = 0;
+  for (const bench::Source& source : sources) budget = std::max(budget, bench::StepBudgetPercent(folder, source));
+  state.counters["budget_%"] = budget;
 }
 
 // The kind's result built anew from plain values and freed: the part of the

@@ -108,6 +108,13 @@ std::string ReadPrefix(const char* path, size_t count, Links links) {
   return head;
 }
 
+uint64_t RegularFileSize(const char* path, Links links) {
+  struct stat status {};
+  if (path == nullptr) return 0;
+  const int got = links == Links::kRefuse ? ::lstat(path, &status) : ::stat(path, &status);
+  return got == 0 && S_ISREG(status.st_mode) ? static_cast<uint64_t>(status.st_size) : 0;
+}
+
 std::string ReplaceText(std::string_view text, std::string_view from, std::string_view to) {
   std::string result(text);
   // An empty pattern would match for ever at the same place.

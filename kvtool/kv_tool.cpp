@@ -1,18 +1,14 @@
 // The tool library: C streams, file sizes, the byte-order test and UTF-8 encoding.
 #include "kvtool/kv_tool.h"
 
-#include <sys/stat.h>
+#include "kvtool/kv_file.h"
 
 FILE* KVfopen(const char* path, const char* mode) {
   if (path == nullptr || mode == nullptr) return nullptr;
   return fopen(path, mode);
 }
 
-uint64_t KVGetFileSize(const char* path) {
-  struct stat info;
-  if (path == nullptr || stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-  return static_cast<uint64_t>(info.st_size);
-}
+uint64_t KVGetFileSize(const char* path) { return kvtool::RegularFileSize(path); }
 
 int KVIsLittleEndian() {
   const uint16_t probe = 1;

@@ -170,6 +170,10 @@ TEST_F(ExportWriteTest, OnlyRegularFilesAreReadOrCopied) {
     EXPECT_FALSE(kvtool::ReadWholeFile(source.c_str(), 1 << 20, bytes)) << source;
     EXPECT_FALSE(DomainExport::FillTemplate(source, Path("page.html"), "[]", "t")) << source;
   }
+  // A backed-up file is never a link: one in its place could copy any file of the machine.
+  kit::WriteFile(elsewhere.path() + "/key", "a private key");
+  ASSERT_EQ(::symlink((elsewhere.path() + "/key").c_str(), (elsewhere.path() + "/photo.jpg").c_str()), 0);
+  EXPECT_FALSE(DomainExport::CopyFile(elsewhere.path() + "/photo.jpg", Path("copy.jpg")));
   EXPECT_EQ(kit::TreeDigest(dir_.path()), before);
 }
 

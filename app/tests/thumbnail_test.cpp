@@ -142,7 +142,8 @@ struct Picture {
 const Picture kPictures[] = {
     {"big.jpg", {100, 75}}, {"square.png", {100, 100}}, {"broken.png", {}},
     {"strip.png", {100, 1}}, {"notes.txt", {}},          {"missing.png", {}},
-    {"pipe.jpg", {}},  // a FIFO, which would block the task on open
+    {"pipe.jpg", {}},    // a FIFO, which would block the task on open
+    {"linked.png", {}},  // a link, which a backup never holds, to a picture
     // 8 KB that decode to 200 MB; 1 KB that would ask for 4.8 GB.
     {"over budget.png", {}}, {"huge.png", {}},
 };
@@ -170,6 +171,7 @@ class Thumbnails : public testing::Test {
     kit::WriteFile(Path("huge.png"), BlankPng(40000, 40000, 100));
     kit::WriteFile(Path("thrown.bad"), "THROW");
     EXPECT_EQ(::mkfifo(Path("pipe.jpg").c_str(), 0600), 0);
+    EXPECT_EQ(::symlink(Path("square.png").c_str(), Path("linked.png").c_str()), 0);
   }
   ~Thumbnails() override { view_->Destroy(); }
 

@@ -59,6 +59,17 @@ TEST_F(KvFile, ALinkIsFollowedOnlyWhenAllowed) {
   EXPECT_TRUE(out.empty());
   EXPECT_EQ(kvtool::ReadPrefix(link.c_str(), 3, Links::kRefuse), "");
   EXPECT_EQ(kvtool::ReadPrefix(link.c_str(), 3), "sec");
+  EXPECT_EQ(kvtool::RegularFileSize(link.c_str(), Links::kRefuse), 0u);
+  EXPECT_EQ(kvtool::RegularFileSize(link.c_str()), 6u);
+}
+
+TEST_F(KvFile, RegularFileSizeCountsOnlyRegularFiles) {
+  EXPECT_EQ(kvtool::RegularFileSize(Write("five", "12345").c_str(), Links::kRefuse), 5u);
+  for (const std::string& other :
+       {Write("empty", ""), Fifo(), std::string("/dev/zero"), dir_.path(), Path("missing")}) {
+    EXPECT_EQ(kvtool::RegularFileSize(other.c_str(), Links::kRefuse), 0u) << other;
+  }
+  EXPECT_EQ(kvtool::RegularFileSize(nullptr), 0u);
 }
 
 TEST_F(KvFile, ReadWholeFileStaysWithinTheCapAndTheRoomOfItsSize) {

@@ -60,10 +60,22 @@ std::string DataHomeOf(const std::string& dir) {
   return path;
 }
 
-BackupRoot::BackupRoot(bool oddPath)
+namespace {
+
+// `base`, or a folder below it whose path has at least `minLength` bytes.
+std::string FolderAtLeast(const std::string& base, size_t minLength) {
+  std::string folder = base;
+  while (folder.size() < minLength) folder += "/" + std::string(100, 'd');
+  return folder;
+}
+
+}  // namespace
+
+BackupRoot::BackupRoot(bool oddPath, size_t minLength)
     : home_(oddPath ? "kv data %#?" : "kvdata"),
-      env_("XDG_DATA_HOME", home_.path().c_str()),
-      root_(BackupRootOf(home_.path())) {
+      dataHome_(FolderAtLeast(home_.path(), minLength)),
+      env_("XDG_DATA_HOME", dataHome_.c_str()),
+      root_(BackupRootOf(dataHome_)) {
   fs::create_directories(root_);
 }
 

@@ -1,7 +1,9 @@
 // SQLite fixture databases built from SQL text, left as one file on disk.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 #include <sqlite3.h>
 
@@ -64,14 +66,43 @@ void CheckAlone(const std::string& path) {
   }
 }
 
+// Moves the finished file into place, also across file systems.
+void MoveInto(const std::string& from, const std::string& to) {
+  const fs::path parent = fs::path(to).parent_path();
+  if (!parent.empty()) fs::create_directories(parent);
+  std::error_code error;
+  fs::rename(from, to, error);
+  if (!error) return;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+  fs::remove(from);
+}
+
 }  // namespace
 
 void WriteSqlite(const std::string& path, const std::string& sql, Journal journal) {
-  DbPtr db = OpenNew(path);
+  // SQLite's own VFS takes no path longer than 512 bytes, and tests put
+  // databases deeper than that: each is built in a short folder and moved.
+  const TempDir scratch("sqlite");
+  const std::string built = scratch.path() + "/built.db";
+  DbPtr db = OpenNew(built);
   if (journal == Journal::Wal) EnableWal(db.get(), path);
   Exec(db.get(), path, sql);
   CloseChecked(std::move(db), path);
-  CheckAlone(path);
+  CheckAlone(built);
+  MoveInto(built, path);
+}
+
+void DamagePageHolding(const std::string& path, const std::string& marker) {
+  std::string bytes = ReadFile(path);
+  const size_t at = bytes.find(marker);
+  if (bytes.size() < 100 || at == std::string::npos) throw std::runtime_error(path + " does not hold " + marker);
+  // The page size is stored big-endian at offset 16; 1 stands for 65536.
+  const size_t stored = size_t(uint8_t(bytes[16])) << 8 | uint8_t(bytes[17]);
+  const size_t pageSize = stored == 1 ? 65536 : stored;
+  if (at < pageSize) throw std::runtime_error(path + ": the marker lies on the first page");
+  // A b-tree page starts with its type; 0 is none of them.
+  bytes[at / pageSize * pageSize] = '\0';
+  WriteFile(path, bytes);
 }
 
 }  // namespace kit

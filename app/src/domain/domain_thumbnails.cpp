@@ -37,7 +37,8 @@ constexpr uint64_t kPixelBudget = uint64_t(64) << 20;
 // 0 for a long strip, which asserts and loses the picture. The limits are
 // asked of each handler in wxImage's own order.
 wxImage DecodeWithinLimit(const wxString& path) {
-  kvtool::UniqueFd file = kvtool::OpenRegularFile(ToUtf8(path).c_str());
+  // The picture lies in a backup, which holds no links.
+  kvtool::UniqueFd file = kvtool::OpenRegularFile(ToUtf8(path).c_str(), kvtool::Links::kRefuse);
   if (!file) return wxImage();
   wxFileInputStream in(file.Release());  // the stream closes it
   if (!in.IsOk()) return wxImage();

@@ -53,7 +53,8 @@ bool DomainExport::FillTemplate(const std::string& template_path, const std::str
 }
 
 bool DomainExport::CopyFile(const std::string& source, const std::string& destination) {
-  UniqueFd in = kvtool::OpenRegularFile(source.c_str());
+  // The source lies in a backup, which holds no links.
+  UniqueFd in = kvtool::OpenRegularFile(source.c_str(), kvtool::Links::kRefuse);
   if (!in) return false;
   StagedFile copy(destination);
   return copy.ok() && CopyContents(in.get(), copy.fd()) && copy.Commit();

@@ -41,24 +41,38 @@ BackupEntry* NewEntry(const std::string& folder) {
 }  // namespace
 
 BackupEntry* ScanBackups() {
-  BackupEntry* head = nullptr;
-  BackupEntry** tail = &head;
-  // No exception may leave through the C interface: on failure the list built so far is returned.
+  // No exception may leave through the C interface.
   try {
     const std::string root = GetBackupRootPath();
     if (root.empty()) return nullptr;
-    for (const std::string& folder : ListBackupFolders(root)) {
-      BackupEntry* entry = NewEntry(folder);
-      if (entry == nullptr) break;
-      // Linked first, so that a failure while it is filled cannot lose it.
-      *tail = entry;
-      tail = &entry->next;
-      ReadBackupInfo(entry);
-      AttachKinds(entry);
-    }
+    return ListBackups(ListBackupFolders(root), FillEntry);
   } catch (...) {
+    return nullptr;
+  }
+}
+
+BackupEntry* ListBackups(const std::vector<std::string>& folders, void (*fill)(BackupEntry*)) {
+  BackupEntry* head = nullptr;
+  BackupEntry** tail = &head;
+  for (const std::string& folder : folders) {
+    BackupEntry* entry = NewEntry(folder);
+    if (entry == nullptr) continue;
+    // Linked first, so that a failure while it is filled cannot lose it.
+    *tail = entry;
+    tail = &entry->next;
+    // One backup's failure (its manifest too large for the memory left)
+    // leaves its entry as far as it got, and the others are still listed.
+    try {
+      fill(entry);
+    } catch (...) {
+    }
   }
   return head;
+}
+
+void FillEntry(BackupEntry* entry) {
+  ReadBackupInfo(entry);
+  AttachKinds(entry);
 }
 
 void FreeBackups(BackupEntry* list) {

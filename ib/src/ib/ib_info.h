@@ -23,6 +23,14 @@ std::string GetBackupRootPath();
 // cannot be listed.
 std::vector<std::string> ListBackupFolders(const std::string& root);
 
+// The list of the backups in `folders`, one entry each, in order, each
+// filled by `fill`. An entry whose filling fails keeps what it got by then
+// (a manifest that could not be loaded leaves it without records, as a
+// missing one does) and the entries after it are listed all the same.
+BackupEntry* ListBackups(const std::vector<std::string>& folders, void (*fill)(BackupEntry*));
+// ReadBackupInfo, then AttachKinds: what ScanBackups fills each entry with.
+void FillEntry(BackupEntry* entry);
+
 // Fills deviceName, lastBackupDate and serialNumber from <folder>Info.plist.
 void ReadBackupInfo(BackupEntry* entry);
 // The same from an Info.plist held in memory.

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "kind/kind.h"
-#include "kvtool/kv_tool.h"
+#include "kvtool/kv_file.h"
 
 namespace kvib {
 namespace {
@@ -101,7 +101,8 @@ std::vector<MatchedFile> MatchFiles(const Mbdb* mbdb, const std::vector<std::str
     const Mbdb::MBFileRecord* record = rule.share == RecordShare::EveryMatch ? chosen[head] : chosen[i];
     if (record == nullptr) continue;
     files[i].path = FullPath(mbdb, record);
-    files[i].size = KVGetFileSize(files[i].path.c_str());
+    // A backup holds no links: one in a file's place counts as a missing file.
+    files[i].size = kvtool::RegularFileSize(files[i].path.c_str(), kvtool::Links::kRefuse);
   }
   return files;
 }

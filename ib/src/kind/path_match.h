@@ -15,7 +15,8 @@
 namespace kvib {
 
 // The backed-up file found for one item: its full path and size; an empty
-// path and size 0 when no record matched.
+// path and size 0 when no record matched, size 0 when its file is missing,
+// not a regular file or a link.
 struct MatchedFile {
   std::string path;
   uint64_t size = 0;

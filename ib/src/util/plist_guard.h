@@ -14,12 +14,15 @@ namespace kvib {
 constexpr size_t kMaxPlistDepth = 512;
 
 // True when the binary plist's object graph, expanded from its top object as
-// libplist will expand it, nests at most kMaxPlistDepth containers deep and
-// yields at most `size` nodes; false when the graph is malformed.
+// libplist will expand it, nests at most kMaxPlistDepth containers deep,
+// yields no more nodes than the objects reachable from the top and their
+// references, and copies strings and data within a few times the file's
+// size; false when the graph is malformed.
 bool BinaryPlistWithinLimits(const char* data, size_t size);
 
-// True when the arrays and dicts of the XML plist, read the way libplist reads
-// its tags, nest at most kMaxPlistDepth deep.
+// True when the XML plist, read token by token the way libplist reads it,
+// parses and its arrays and dicts nest at most kMaxPlistDepth deep; false
+// for a text that libplist would refuse or that nests deeper.
 bool XmlPlistWithinLimits(const char* data, size_t size);
 
 // False when a string value of the tree holds a NUL before its end.

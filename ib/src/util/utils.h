@@ -25,7 +25,7 @@ using PlistPtr = std::unique_ptr<void, PlistDeleter>;
 constexpr uint64_t kMaxPlistBytes = 256ull << 20;
 
 // 1 when the file at `path` starts with "bplist00", else 0 (also when it
-// cannot be opened or is shorter than 8 bytes).
+// cannot be opened, is a link or is shorter than 8 bytes).
 int IsBinaryPlist(const char* path);
 // True when the buffer starts with "bplist00".
 bool IsBinaryPlistData(const char* data, size_t size);
@@ -49,8 +49,8 @@ char* DictGetString(plist_t dict, const char* key);
 // ---- Files ----------------------------------------------------------------
 
 // Reads the whole regular file at `path` into `out`, judging every read by
-// its count. False when the file is missing, empty, larger than `maxBytes`
-// or a read fails.
+// its count. False when the file is missing, a link, empty, larger than
+// `maxBytes` or a read fails.
 bool ReadWholeFile(const char* path, uint64_t maxBytes, std::string& out);
 
 // ---- Numbers and times ----------------------------------------------------

@@ -1,6 +1,8 @@
 // Where the backup root lies and which of its folders become backup entries.
 #include <unistd.h>
 
+#include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,8 @@
 
 #include "ib/ib_info.h"
 #include "kit/backup_kit.h"
+#include "kit/every_kind.h"
+#include "util/utils.h"
 
 namespace {
 
@@ -99,6 +103,39 @@ TEST(ScanBackups, ReadsBackupsBelowAnOddPath) {
   EXPECT_STREQ(list->deviceName, "Phone");
   EXPECT_STREQ(list->lastBackupDate, "2023-11-15 07:13:20");
   EXPECT_EQ(list->next, nullptr);
+  kvib::FreeBackups(list);
+}
+
+// Fills the entry as ScanBackups does, and fails for the folder "second" as
+// the load of a manifest too large for the memory left fails: with no record
+// loaded (that backup has no manifest at all).
+void FillFailingForOne(BackupEntry* entry) {
+  kvib::FillEntry(entry);
+  if (strstr(entry->folder, "/second/") != nullptr) throw std::bad_alloc();
+}
+
+TEST(ScanBackups, ABackupThatFailsToLoadKeepsItsEntryAndHidesNoOther) {
+  kit::BackupRoot root;
+  kit::InfoPlist info;
+  for (const char* name : {"first", "second", "third"}) {
+    info.deviceName = name;
+    kit::Backup& backup = root.AddBackup(name);
+    backup.WriteInfo(info);
+    if (strcmp(name, "second") != 0) kit::AddEveryKind(backup);
+  }
+
+  BackupEntry* list = kvib::ListBackups(kvib::ListBackupFolders(root.root()), FillFailingForOne);
+
+  std::vector<std::string> names;
+  std::vector<uint32_t> notes;
+  for (BackupEntry* entry = list; entry != nullptr; entry = entry->next) {
+    names.emplace_back(entry->deviceName);
+    kvib::PlistPtr result(kvib::QueryKind(entry, KindNote));
+    notes.push_back(result ? plist_array_get_size(result.get()) : 99);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"first", "second", "third"}));
+  const uint32_t each = kit::EveryKindCounts::kNotes;
+  EXPECT_EQ(notes, (std::vector<uint32_t>{each, 0, each}));  // the second as without a manifest
   kvib::FreeBackups(list);
 }
 

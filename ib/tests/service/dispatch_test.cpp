@@ -39,11 +39,8 @@ int Count(BackupEntry* entry, KindCode code) {
   return static_cast<int>(plist_array_get_size(result.get()));
 }
 
-TEST_F(Dispatch, EveryCodeReachesItsReader) {
-  kit::AddEveryKind(root_.AddBackup("device"));
-  BackupEntry* entry = Scan();
-  ASSERT_NE(entry, nullptr);
-
+// Each kind of an AddEveryKind backup gives its items.
+void ExpectEveryKind(BackupEntry* entry) {
   using C = kit::EveryKindCounts;
   const int expected[] = {C::kCalls,     C::kContacts,       C::kChats,     C::kNotes,
                           C::kSafariItems, C::kCalendarItems, C::kReminders, C::kVoiceMemos,
@@ -51,7 +48,24 @@ TEST_F(Dispatch, EveryCodeReachesItsReader) {
   for (KindCode code = KindCallHistory; code <= KindPhotoStream; ++code) {
     EXPECT_EQ(Count(entry, code), expected[code]) << "kind " << code;
   }
+}
+
+TEST_F(Dispatch, EveryCodeReachesItsReader) {
+  kit::AddEveryKind(root_.AddBackup("device"));
+  BackupEntry* entry = Scan();
+  ASSERT_NE(entry, nullptr);
+  ExpectEveryKind(entry);
   EXPECT_EQ(kvib::QueryKind(entry, 10), nullptr);
+}
+
+TEST(DispatchBelowALongPath, EveryKindIsReadBelowADataFolderOf600Bytes) {
+  // Longer than the 512 bytes that SQLite's own VFS takes in a path.
+  kit::BackupRoot root(false, 600);
+  kit::AddEveryKind(root.AddBackup("device"));
+  BackupEntry* list = kvib::ScanBackups();
+  ASSERT_NE(list, nullptr);
+  ExpectEveryKind(list);
+  kvib::FreeBackups(list);
 }
 
 TEST_F(Dispatch, TheTwoCodesOfOneReaderGiveTheirOwnGroup) {

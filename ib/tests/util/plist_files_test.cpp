@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -51,6 +52,12 @@ class UtilFiles : public testing::Test {
     return path;
   }
   const std::string& Folder() const { return dir_.path(); }
+  // A link to `target`, as a hostile backup could hold in a file's place.
+  std::string Link(const std::string& target) const {
+    const std::string path = dir_.path() + "/link";
+    if (symlink(target.c_str(), path.c_str()) != 0 && errno != EEXIST) ADD_FAILURE() << "symlink " << path;
+    return path;
+  }
 
  private:
   kit::TempDir dir_{"util files"};
@@ -64,6 +71,7 @@ TEST_F(UtilFiles, IsBinaryPlistLooksAtTheFirstEightBytes) {
   EXPECT_EQ(kvib::IsBinaryPlist(Write("magic", "bplist00").c_str()), 1);
   EXPECT_EQ(kvib::IsBinaryPlist(Write("xml", SampleDict(false)).c_str()), 0);
   EXPECT_EQ(kvib::IsBinaryPlist(Write("bin", SampleDict(true)).c_str()), 1);
+  EXPECT_EQ(kvib::IsBinaryPlist(Link(Write("bin", SampleDict(true))).c_str()), 0);
 }
 
 TEST_F(UtilFiles, ReadWholeFileStaysWithinTheCap) {
@@ -86,6 +94,7 @@ TEST_F(UtilFiles, ReadWholeFileStaysWithinTheCap) {
   EXPECT_FALSE(kvib::ReadWholeFile(Write("empty", "").c_str(), 100, out));
   EXPECT_FALSE(kvib::ReadWholeFile(Folder().c_str(), 100, out));
   EXPECT_FALSE(kvib::ReadWholeFile(Fifo().c_str(), 100, out));
+  EXPECT_FALSE(kvib::ReadWholeFile(Link(path).c_str(), UINT64_MAX, out));  // never followed
   EXPECT_TRUE(out.empty());
 }
 

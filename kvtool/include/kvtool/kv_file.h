@@ -1,6 +1,7 @@
 // Descriptor-based file reads shared by the backup reader and the program:
 // one open that never blocks and takes only regular files, one bounded
-// whole-file read on top of it, and the text replacement both sides use.
+// whole-file read on top of it, a regular file's size, and the text
+// replacement both sides use.
 #pragma once
 
 #include <cstddef>
@@ -54,6 +55,11 @@ bool ReadWholeFile(const char* path, uint64_t max_bytes, std::string& out, Links
 // Up to `count` bytes from the start of the regular file; fewer at its end.
 // Empty when it cannot be opened or read.
 std::string ReadPrefix(const char* path, size_t count, Links links = Links::kFollow);
+
+// The size in bytes of the regular file at a UTF-8 path; 0 when it is
+// missing, empty or not a regular file. With Links::kRefuse a link in its
+// place counts as missing (lstat: nothing is opened).
+uint64_t RegularFileSize(const char* path, Links links = Links::kFollow);
 
 // `text` with every occurrence of `from` replaced by `to`, searching on
 // after each inserted text; an empty `from` leaves the text as it is.

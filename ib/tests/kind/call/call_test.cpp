@@ -178,15 +178,16 @@ TEST_F(CallHistoryTest, ManyNamelessCallsReadAnEmptyAddressBookOnce) {
 TEST_F(CallHistoryTest, AQueryThatFailsPartWayKeepsItsRowsAndLooksUpNoName) {
   book_.AddValue(book_.AddPerson(), "_$!<Mobile>!$_", "5550100");
   book_.AddTo(backup_);
-  // A view whose third row fails to compute: abs() of the smallest integer overflows.
-  backup_.AddDatabase(kit::kCallDomain, kit::kCallPath,
-                      "CREATE TABLE calls (name TEXT, address TEXT, date INTEGER, flags INTEGER,"
-                      " duration INTEGER, country_code TEXT, network_code TEXT);"
-                      "INSERT INTO calls VALUES (NULL, '5550100', 0, 4, 1, '', ''), (NULL, '5550100', 0, 4, 2, '', ''),"
-                      " (NULL, '5550100', 0, 4, 3, '', '');"
-                      "CREATE VIEW call AS SELECT name, address, date, flags,"
-                      " CASE WHEN rowid = 3 THEN abs(-9223372036854775807 - 1) ELSE duration END AS duration,"
-                      " country_code, network_code FROM calls;");
+  // One call per page, and the third call's page damaged: the query fails when it reaches it.
+  const std::string pad(400, 'p');
+  const std::string path = backup_.AddDatabase(
+      kit::kCallDomain, kit::kCallPath,
+      "PRAGMA page_size = 512;"
+      "CREATE TABLE call (name TEXT, address TEXT, date INTEGER, flags INTEGER,"
+      " duration INTEGER, country_code TEXT, network_code TEXT);"
+      "INSERT INTO call VALUES (NULL, '5550100', 0, 4, 1, '', '" + pad + "'), (NULL, '5550100', 0, 4, 2, '', '" + pad +
+          "'), (NULL, '5550100', 0, 4, 3, '', 'third call " + pad + "');");
+  kit::DamagePageHolding(path, "third call");
   const Rows rows = Read();
   EXPECT_EQ(Column(rows, "duration"), (std::vector<std::string>{"00:00:01", "00:00:02"}));
   EXPECT_EQ(Column(rows, "name"), (std::vector<std::string>{"", ""}));

@@ -1,5 +1,10 @@
 // The frame every kind reader stands on: finding a source through the
-// manifest and reading databases without ever writing to the backup.
+// manifest and reading databases without ever writing to the backup, as
+// outside input: only regular files, never a link, any path length, only
+// ordinary tables, bounded values and bounded work.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -118,6 +123,104 @@ TEST_F(KindFrame, AnExceptionInARowHandlerEndsTheQueryAsFailed) {
     if (++rows == 2) throw std::runtime_error("stop");
   }));
   EXPECT_EQ(rows, 2);
+}
+
+TEST_F(KindFrame, OpensOnlyARegularFileAndNeverALinkInItsPlace) {
+  const std::string db = backup_.AddDatabase("HomeDomain", "a.db", "create table t(v); insert into t values('r');");
+  const std::string fifo = backup_.folder() + "fifo";
+  const std::string link = backup_.folder() + "link";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(symlink(db.c_str(), link.c_str()), 0);
+  EXPECT_FALSE(OpenReadOnly(fifo));  // a blocking open would wait here for ever
+  EXPECT_FALSE(OpenReadOnly(link));
+  EXPECT_FALSE(OpenReadOnly(backup_.folder()));
+  EXPECT_TRUE(OpenReadOnly(db));
+}
+
+TEST_F(KindFrame, ReadsTheFileItCheckedWhateverTheLengthOfItsPath) {
+  // Far past the 512 bytes that SQLite's own VFS takes in a path.
+  std::string folder = backup_.folder();
+  while (folder.size() < 700) folder += std::string(100, 'd') + "/";
+  const std::string path = folder + "deep.db";
+  kit::WriteSqlite(path, "create table t(v); insert into t values('deep');");
+  SqliteDb db = OpenReadOnly(path);
+  ASSERT_TRUE(db);
+  // Another file put in its place once it is open changes nothing.
+  kit::WriteSqlite(folder + "other.db", "create table t(v); insert into t values('other');");
+  std::filesystem::rename(folder + "other.db", path);
+  EXPECT_EQ(Concat(db.get(), "select v from t"), "deep;");
+}
+
+TEST_F(KindFrame, QueriesReadOnlyTheStoredColumnsOfOrdinaryTables) {
+  const std::string path = backup_.AddDatabase(
+      "HomeDomain", "t.db",
+      "create table plain(v); insert into plain values('p');"
+      "create view looking(v) as select v from plain;"
+      "create view endless(v) as with recursive n(i) as (select 1 union all select i + 1 from n) select i from n;"
+      "create virtual table searched using fts4(v); insert into searched values('s');"
+      "create table computed(a, v as (printf('%.*c', 50000000, 'x')) virtual); insert into computed(a) values(1);"
+      "create table stored(a, v as (a || 's') stored); insert into stored(a) values('g');");
+  SqliteDb db = OpenReadOnly(path);
+  ASSERT_TRUE(db);
+  struct Case {
+    const char* sql;
+    bool ok;
+    const char* rows;
+  } cases[] = {
+      {"select v from plain", true, "p;"},
+      {"select v from stored", true, "gs;"},
+      {"select v from looking", false, ""},
+      {"select v from endless", false, ""},  // without the refusal: rows for ever
+      {"select v from searched", false, ""},
+      {"select v from computed", false, ""},
+      {"select v from missing", false, ""},
+      {"select p.v from plain p join looking l on l.v = p.v", false, ""},
+  };
+  for (const Case& c : cases) {
+    bool ok = !c.ok;
+    EXPECT_EQ(Concat(db.get(), c.sql, &ok), c.rows) << c.sql;
+    EXPECT_EQ(ok, c.ok) << c.sql;
+  }
+}
+
+TEST_F(KindFrame, AQueryEndsWithinItsStepBudgetAndItsValuesAreBounded) {
+  std::string rows;
+  for (int i = 0; i < 1000; ++i) rows += (i == 0 ? "(" : ",(") + std::to_string(i) + ")";
+  const std::string path =
+      backup_.AddDatabase("HomeDomain", "w.db", "create table t(v); insert into t values" + rows + ";");
+  SqliteDb db = OpenReadOnly(path);
+  ASSERT_TRUE(db);
+  EXPECT_GT(QueryStepBudget(DatabaseFileBytes(db.get())), QueryStepBudget(0));
+
+  size_t count = 0;
+  const char* linear = "select a.v, b.v from t a join t b on b.rowid = a.rowid";
+  EXPECT_TRUE(RunQuery(db.get(), linear, [&](const Row&) { ++count; }));
+  EXPECT_EQ(count, 1000u);  // a linear plan fits
+  // 10^12 rows without the budget.
+  EXPECT_FALSE(RunQuery(db.get(), "select count(*) from t a, t b, t c, t d", [](const Row&) {}));
+  bool ok = true;
+  EXPECT_EQ(Concat(db.get(), "select length(zeroblob(65 * 1024 * 1024)) from t limit 1", &ok), "");
+  EXPECT_FALSE(ok);
+  // The connection serves the next query with a fresh budget.
+  EXPECT_EQ(Concat(db.get(), "select count(*) from t"), "1000;");
+}
+
+TEST_F(KindFrame, ASortThatSpillsIntoTemporaryFilesReadsThemThroughTheDefaultVfs) {
+  const std::string path = backup_.AddDatabase(
+      "HomeDomain", "s.db",
+      "create table t(v); with recursive n(i) as (select 1 union all select i + 1 from n limit 5000)"
+      " insert into t select printf('%05d', i) || printf('%.400c', 'x') from n;");
+  SqliteDb db = OpenReadOnly(path);
+  ASSERT_TRUE(db);
+  // A cache of two pages makes the sorter write its runs of 2 MB to temporary files.
+  ASSERT_EQ(sqlite3_exec(db.get(), "pragma cache_size = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::string first;
+  size_t count = 0;
+  EXPECT_TRUE(RunQuery(db.get(), "select substr(v, 1, 5) from t order by v desc", [&](const Row& row) {
+    if (count++ == 0) first = row.String(0);
+  }));
+  EXPECT_EQ(count, 5000u);
+  EXPECT_EQ(first, "05000");
 }
 
 }  // namespace

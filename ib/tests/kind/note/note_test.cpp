@@ -142,6 +142,20 @@ TEST_F(NoteKind, AnUnusableSourceGivesAnEmptyArray) {
   }
 }
 
+TEST_F(NoteKind, AQuadraticPlanEndsWithinTheStepBudget) {
+  // Statistics that claim one row per table make the planner join 60,000 by
+  // 60,000 rows, for minutes; the notes read before the budget ran out stay.
+  kit::Backup& backup = root_.AddBackup("hostile");
+  backup.AddDatabase(kDomain, kNotesPath,
+                     "CREATE TABLE ZNOTE (Z_PK INTEGER PRIMARY KEY, ZCREATIONDATE, ZMODIFICATIONDATE, ZTITLE, ZBODY);"
+                     "CREATE TABLE ZNOTEBODY (Z_PK INTEGER, ZCONTENT);"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 60000)"
+                     " INSERT INTO ZNOTE SELECT i, i, i, 't', i FROM n;"
+                     "INSERT INTO ZNOTEBODY SELECT Z_PK, 'b' FROM ZNOTE;"
+                     "ANALYZE; UPDATE sqlite_stat1 SET stat = '1';");
+  EXPECT_LT(Read(backup).size(), 60000u);
+}
+
 TEST_F(NoteKind, ReadingLeavesTheBackupByteIdentical) {
   for (kit::Journal journal : {kit::Journal::Rollback, kit::Journal::Wal}) {
     kit::Backup& backup = root_.AddBackup(journal == kit::Journal::Wal ? "wal" : "rollback");

@@ -3,6 +3,7 @@
 #include "kind/recording/recording.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <functional>
 #include <iterator>
@@ -89,6 +90,23 @@ TEST(Recording, ReadsEveryMemoWithItsFileInLocalTimeFromAnUtcBase) {
                                          {"name", "lost.m4a"},
                                          {"path", ""},
                                          {"size", "0"}}}));
+}
+
+TEST(Recording, ALinkInPlaceOfTheFileCountsAsMissing) {
+  MemoBackup memos;
+  memos.AddMemos({MemoAt("/var/mobile/Media/Recordings/linked.m4a")});
+  kit::ManifestRecord record;
+  record.domain = kDomain;
+  record.path = "Media/Recordings/linked.m4a";
+  memos.backup.AddRecord(record);
+  const std::string outside = memos.dir.path() + "/outside";
+  kit::WriteFile(outside, "a file of the machine, not of the backup");
+  ASSERT_EQ(symlink(outside.c_str(), memos.FileOf(record.path).c_str()), 0);
+
+  const std::optional<Rows> result = memos.Read();
+  ASSERT_TRUE(result);
+  ASSERT_EQ(result->size(), 1u);
+  EXPECT_EQ(result->at(0).at("size"), "0");
 }
 
 TEST(Recording, MatchesANameOnlyAtAPathBoundary) {

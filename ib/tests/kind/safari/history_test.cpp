@@ -9,6 +9,7 @@
 
 #include "kind/safari/history.h"
 #include "kit/backup_kit.h"
+#include "kit/hostile_plist.h"
 #include "kit/plist_read.h"
 #include "kit/safari_db.h"
 
@@ -192,6 +193,9 @@ TEST_F(SafariKind, AnUnusableHistoryPlistAddsNothingAndBookmarksAreStillRead) {
       {"root is an array", "<plist><array><string>x</string></array></plist>"},
       {"no page list", "<plist><dict><key>WebHistoryFileVersion</key><integer>1</integer></dict></plist>"},
       {"page list not an array", "<plist><dict><key>WebHistoryDates</key><dict/></dict></plist>"},
+      // Deep enough that freeing the tree would overflow the stack, behind markup a tokenizer can misread.
+      {"nested behind quoted '<'", kit::XmlPlistWithBlob(kit::XmlNestedArrays(200000, true))},
+      {"nested behind a quoted '['", kit::XmlPlistWithBlob(kit::XmlNestedArrays(200000), kit::kXmlDoctypeQuotedBracket)},
   };
   for (const Case& c : cases) {
     kit::Backup& backup = root_.AddBackup(c.name);

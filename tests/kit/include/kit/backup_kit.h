@@ -137,6 +137,12 @@ enum class Journal { Rollback, Wal };
 // std::runtime_error with SQLite's message.
 void WriteSqlite(const std::string& path, const std::string& sql, Journal journal = Journal::Rollback);
 
+// Damages the page of the SQLite database at `path` that holds `marker` (the
+// first place the bytes occur), so that a query fails once it reaches that
+// page and not before. Throws std::runtime_error when the marker is missing
+// or lies on the first page.
+void DamagePageHolding(const std::string& path, const std::string& marker);
+
 // ---- Backups ----------------------------------------------------------------
 
 // One backup folder, created if missing. Files added with AddFile land under
@@ -182,12 +188,14 @@ std::string DataHomeOf(const std::string& dir);
 
 // A backup root below a fresh data folder, with XDG_DATA_HOME pointing at it
 // for the object's life. With `oddPath` the data folder's path holds a blank,
-// '%', '#' and '?', which must survive every path and URI the reader builds.
+// '%', '#' and '?', which must survive every path and URI the reader builds;
+// with `minLength` it lies deep enough that its path has at least that many
+// bytes.
 class BackupRoot {
  public:
-  explicit BackupRoot(bool oddPath = false);
+  explicit BackupRoot(bool oddPath = false, size_t minLength = 0);
 
-  const std::string& dataHome() const { return home_.path(); }
+  const std::string& dataHome() const { return dataHome_; }
   // dataHome() + "/Apple Computer/MobileSync/Backup/"
   const std::string& root() const { return root_; }
 
@@ -196,6 +204,7 @@ class BackupRoot {
 
  private:
   TempDir home_;
+  std::string dataHome_;
   ScopedEnv env_;
   std::string root_;
   std::vector<std::unique_ptr<Backup>> backups_;

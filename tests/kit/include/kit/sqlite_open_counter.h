@@ -7,8 +7,8 @@
 
 namespace kit {
 
-// For the object's life every connection that names no VFS goes through a
-// counting wrapper of SQLite's default VFS. One counter at a time.
+// For the object's life every connection that opens a database file is
+// counted, by the name of the file it opened. One counter at a time.
 class SqliteOpenCounter {
  public:
   SqliteOpenCounter();
@@ -16,8 +16,8 @@ class SqliteOpenCounter {
   SqliteOpenCounter(const SqliteOpenCounter&) = delete;
   SqliteOpenCounter& operator=(const SqliteOpenCounter&) = delete;
 
-  // How often the database file of that name (the last part of `path`) has
-  // been opened as a main database since the counter was made.
+  // How often a connection has opened the database file of that name (the
+  // last part of `path`) since the counter was made.
   int Opens(const std::string& path) const;
 
  private:
