@@ -1,13 +1,17 @@
 // Reading back what a window draws. Rendered runs a control's drawing
 // halves (RenderBackground, where it paints on erase, then Render) on a
-// memory DC; ScreenPixels reads what a shown window put on the screen.
+// memory DC, RenderedCell a grid cell renderer; ScreenPixels reads what a
+// shown window put on the screen.
 #pragma once
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/window.h>
 
+#include <functional>
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
 
@@ -36,6 +40,18 @@ wxImage Rendered(Control& control, wxSize size = wxDefaultSize, const wxColour& 
   }
   return bitmap.ConvertToImage();
 }
+
+// `renderer`'s drawing of cell (row, col) of `grid` at `rect`, with the
+// cell's attributes, on a bitmap of `canvas` size that starts in `ground`.
+// `prepare` runs on the DC first, to leave on it what an earlier cell left.
+wxImage RenderedCell(wxGridCellRenderer& renderer, wxGrid& grid, int row, int col, const wxRect& rect,
+                     bool selected, const wxSize& canvas, const std::function<void(wxDC&)>& prepare = {},
+                     const wxColour& ground = wxColour(1, 2, 3));
+
+// The bounding box of the pixels of `image`, within `area` (all of it when
+// empty), that have none of the `ground` colours: where text was drawn, as
+// text is checked by its box and never by its glyphs. Empty when none.
+wxRect InkBox(const wxImage& image, std::initializer_list<wxColour> ground, wxRect area = wxRect());
 
 // What `window`, shown, has on the screen now: its client area blitted from
 // a client DC (X11 only; GetAsBitmap is not implemented there).

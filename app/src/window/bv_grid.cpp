@@ -1,0 +1,102 @@
+// BvGrid: the two mouse rules and the small row, column and cell operations.
+#include "window/bv_grid.h"
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+// A borrowed pointer: the grid handed out one reference of its own.
+template <class T>
+T* Borrowed(T* object) {
+  if (object != nullptr && object->GetRefCount() > 1) object->DecRef();
+  return object;
+}
+
+}  // namespace
+
+wxIMPLEMENT_CLASS(BvGrid, wxGrid);
+
+wxBEGIN_EVENT_TABLE(BvGrid, wxGrid)
+  EVT_GRID_CELL_LEFT_CLICK(BvGrid::OnCellLeftClick)
+wxEND_EVENT_TABLE()
+
+BvGrid::BvGrid() = default;
+
+BvGrid::BvGrid(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style, const wxString& name) {
+  Create(parent, id, pos, size, style, name);
+}
+
+bool BvGrid::Create(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style,
+                    const wxString& name) {
+  if (!wxGrid::Create(parent, id, pos, size, style, name)) return false;
+  // Below this width wxGrid ignores SetColSize.
+  SetColMinimalAcceptableWidth(1);
+  GetGridWindow()->Bind(wxEVT_LEFT_DOWN, &BvGrid::OnGridWindowLeftDown, this);
+  return true;
+}
+
+void BvGrid::OnCellLeftClick(wxGridEvent& event) {
+  const int row = event.GetRow();
+  if (!event.CmdDown()) {
+    event.Skip();
+    return;
+  }
+  // Not skipped: the cursor stays and the rest of the selection with it.
+  if (IsInSelection(row, 0)) {
+    DeselectRow(row);
+    Refresh(true);
+  } else {
+    SelectRow(row, true);
+  }
+}
+
+void BvGrid::OnGridWindowLeftDown(wxMouseEvent& event) {
+  const wxPoint logical = CalcUnscrolledPosition(event.GetPosition());
+  if (YToRow(logical.y) == -1) ClearSelection();
+  event.Skip();
+}
+
+wxArrayInt BvGrid::GetSelectedRowsAll() const {
+  wxArrayInt rows = GetSelectedRows();
+  const wxGridCellCoordsArray tops = GetSelectionBlockTopLeft();
+  const wxGridCellCoordsArray bottoms = GetSelectionBlockBottomRight();
+  const size_t blocks = std::min(tops.size(), bottoms.size());
+  for (size_t i = 0; i < blocks; ++i) {
+    for (int row = tops[i].GetRow(); row <= bottoms[i].GetRow(); ++row) rows.Add(row);
+  }
+  return rows;
+}
+
+wxGridCellRenderer* BvGrid::GetCellRendererPtr(int row, int col) const { return Borrowed(GetCellRenderer(row, col)); }
+
+wxGridCellEditor* BvGrid::GetCellEditorPtr(int row, int col) const { return Borrowed(GetCellEditor(row, col)); }
+
+void BvGrid::RefreshCell(int row, int col) {
+  wxRect rect = CellToRect(row, col);
+  if (rect.width <= 0 || rect.height <= 0) return;
+  rect.SetPosition(CalcScrolledPosition(rect.GetPosition()));
+  GetGridWindow()->Refresh(true, &rect);
+}
+
+void BvGrid::HideColsFrom(int first) {
+  for (int col = first; col < GetNumberCols(); ++col) SetColSize(col, 0);
+}
+
+bool BvGrid::DeleteAllRows() { return RemoveRows(0, GetNumberRows(), true); }
+
+bool BvGrid::RemoveRows(int pos, int num, bool updateLabels) {
+  return num != 0 && DeleteRows(pos, num, updateLabels);
+}
+
+bool BvGrid::RemoveCols(int pos, int num, bool updateLabels) {
+  return num != 0 && DeleteCols(pos, num, updateLabels);
+}
+
+void BvGrid::SetColumn(int col, const wxString& label, int width) {
+  SetColLabelValue(col, label);
+  // wxGrid asserts on a negative width.
+  SetColSize(col, std::max(width, 0));
+}
+
+}  // namespace app

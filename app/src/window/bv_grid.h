@@ -1,0 +1,49 @@
+// The program's one grid: wxGrid with two mouse rules (Ctrl+click toggles a
+// row in the selection, a click below the last row clears it) and the row,
+// column and cell operations that the screens use in place of the raw
+// wxGrid ones. GUI thread only.
+#pragma once
+
+#include <wx/grid.h>
+
+namespace app {
+
+class BvGrid : public wxGrid {
+ public:
+  BvGrid();
+  BvGrid(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+         long style = wxWANTS_CHARS, const wxString& name = wxGridNameStr);
+
+  // The grid, its smallest column width 1 (so that 1-pixel placeholder
+  // columns keep their width) and the press rule of its cell window; false
+  // when the grid could not be created.
+  bool Create(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+              long style = wxWANTS_CHARS, const wxString& name = wxGridNameStr);
+
+  // The selected rows, then the rows of each selected block in ascending
+  // order, duplicates kept: rows selected as 3 then 1 give 1, 3, 3, 1.
+  wxArrayInt GetSelectedRowsAll() const;
+  // The cell's renderer or editor, borrowed from the grid: the caller never
+  // releases it.
+  wxGridCellRenderer* GetCellRendererPtr(int row, int col) const;
+  wxGridCellEditor* GetCellEditorPtr(int row, int col) const;
+  // Repaints the cell, background erased; nothing for a hidden cell.
+  void RefreshCell(int row, int col);
+  // Hides every column from `first` on.
+  void HideColsFrom(int first);
+  bool DeleteAllRows();
+  // False for a count of 0, otherwise the grid's DeleteRows / DeleteCols.
+  bool RemoveRows(int pos, int num, bool updateLabels = true);
+  bool RemoveCols(int pos, int num, bool updateLabels = true);
+  // The column's title and width; a negative width hides it.
+  void SetColumn(int col, const wxString& label, int width);
+
+ private:
+  void OnCellLeftClick(wxGridEvent& event);
+  void OnGridWindowLeftDown(wxMouseEvent& event);
+
+  wxDECLARE_CLASS(BvGrid);
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace app
