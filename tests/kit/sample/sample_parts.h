@@ -33,7 +33,7 @@ struct PictureDesign {
 
 // Draws pictures and encodes them as real JPEG and PNG files with the image
 // handlers of wxWidgets, which need no display. The library stays
-// initialised while the object lives.
+// initialised while the object lives (when no wx program runs already).
 class PictureEncoder {
  public:
   PictureEncoder();
@@ -43,6 +43,9 @@ class PictureEncoder {
 
   // The bytes of the file of the picture that `design` describes.
   std::string Draw(const PictureDesign& design) const;
+
+ private:
+  bool initialised_ = false;  // by this object, and ended with it
 };
 
 }  // namespace kit::sample
