@@ -32,6 +32,8 @@ KindListTable::KindListTable() : tick_attr_(new wxGridCellAttr()), text_attr_(ne
   tick_attr_->SetRenderer(new RowTickRenderer(*this));
   tick_attr_->SetReadOnly();
   text_attr_->SetAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+  // A text wider than its column ends in an ellipsis inside it.
+  text_attr_->SetFitMode(wxGridFitMode::Ellipsize());
   text_attr_->SetReadOnly();
 }
 

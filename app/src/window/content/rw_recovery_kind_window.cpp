@@ -20,9 +20,12 @@ namespace {
 
 // The list grid's columns; every list kind uses the first ones.
 constexpr int kListColumns = 9;
+constexpr int kListLabelHeight = 12;
 // The chat view stands right of the conversations, which take this width.
 constexpr int kChatViewOffset = 280;
 constexpr int kPhotoColumnWidth = 112;
+constexpr int kListCellPoints = 9;
+constexpr int kPhotoCellPoints = 8;
 // Enough bitmaps for the cells that one photo grid shows, and for scrolling
 // back a little.
 constexpr size_t kThumbnailBitmaps = 60;
@@ -73,7 +76,6 @@ bool RwRecoveryKindWindow::Create(wxBitmap* background, wxWindow* parent, int id
   check_all_ = new wxCheckBox(this, ID_KIND_CHECK_ALL, _("Check All"),
                               wxPoint(grid_rect_.x + 4, grid_rect_.y + grid_rect_.height + 2), wxDefaultSize, 0,
                               wxDefaultValidator, wxCheckBoxNameStr);
-  check_all_->SetBackgroundColour(*wxWHITE);
   message_window_ = new RwKindMessageWindow(this, wxID_ANY, wxPoint(grid_rect_.x + kChatViewOffset, grid_rect_.y),
                                             wxSize(std::max(1, grid_rect_.width - kChatViewOffset), grid_rect_.height));
   message_window_->Hide();
@@ -102,11 +104,13 @@ void RwRecoveryKindWindow::SetupListGrid(BvGrid* grid) {
   // The rows are the kind list itself, read where drawn (KindListTable).
   list_table_ = new KindListTable();
   grid->SetTable(list_table_, true, wxGrid::wxGridSelectCells);
-  grid->SetColLabelSize(12);
+  grid->SetColLabelSize(kListLabelHeight);
   grid->SetRowLabelSize(0);
   grid->SetDefaultRowSize(36, false);
   grid->SetScrollLineX(1);
   grid->SetLabelFont(ArialFont(FaceLookup::PointSize("/face/kindwindow/grid-label")));
+  // The skin's face at the size that fits a date in the 130-pixel columns.
+  grid->SetDefaultCellFont(ArialFont(kListCellPoints));
   grid->SetSelectionMode(wxGrid::wxGridSelectRows);
   grid->HideCellEditControl();
   grid->EnableEditing(true);
@@ -115,6 +119,8 @@ void RwRecoveryKindWindow::SetupListGrid(BvGrid* grid) {
   grid->SetCellHighlightROPenWidth(0);
   grid->EnableDragGridSize(false);
   grid->SetUseNativeColLabels(true);
+  // Native labels take the native header's height; the skin's row is lower.
+  grid->SetColLabelSize(kListLabelHeight);
   for (int col = 0; col < kListColumns; ++col) AddColumn(grid, _("."), 1, true);
 }
 
@@ -134,6 +140,8 @@ void RwRecoveryKindWindow::SetupPhotoGrid(BvGrid* grid) {
   grid->SetDefaultRowSize(140, false);
   grid->SetScrollLineX(1);
   grid->SetLabelFont(ArialFont(9));
+  // A camera's file name fits beside the check box.
+  grid->SetDefaultCellFont(ArialFont(kPhotoCellPoints));
   grid->SetSelectionMode(wxGrid::wxGridSelectCells);
   grid->HideCellEditControl();
   grid->EnableEditing(true);
