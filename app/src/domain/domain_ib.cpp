@@ -1,6 +1,7 @@
 // DomainIB: the service record, the backups as Devices, and the scan task.
 #include "domain/domain_ib.h"
 
+#include <malloc.h>
 #include <wx/debug.h>
 
 #include "kv_track.h"
@@ -25,7 +26,14 @@ std::unique_ptr<Device> NewDevice(BackupEntry* entry) {
 // A kind after a stop request is reported without being read.
 KindList* ScanKind(Device* device, KindCode kind, const std::atomic<bool>* stop) {
   if (stop != nullptr && *stop) return new KindList();
-  return DomainIB::ReadKind(device, kind);
+  KindList* list = DomainIB::ReadKind(device, kind);
+  // The kind's plist has just been freed, millions of small blocks that
+  // glibc merges at this thread's next allocation. Merged now, that is not
+  // the one inside wxWidgets' wake-up of the GUI thread, which holds a lock
+  // that the GUI thread's idle handling waits for: a large backup's calls or
+  // messages froze the window for up to 0.2 s.
+  malloc_trim(0);
+  return list;
 }
 
 void Post(wxEvtHandler* handler, wxThreadEvent* event) {
