@@ -20,6 +20,7 @@
 #include "apptest/kind_screen_host.h"
 #include "domain/domain_ib.h"
 #include "domain/face_map.h"
+#include "domain/photo_thumbnail.h"
 #include "kind_screen_bench.h"
 #include "kit/backup_kit.h"
 #include "kit/sample_pictures.h"
@@ -466,7 +467,9 @@ void ThumbnailMemoryCase(benchmark::State& state) {
   }
   KindScreenHost& host = scene->host();
   double kib_per_photo = 0;
+  double thumbnail_kib = 0;
   double bitmaps = 0;
+  double rows = 0;
   for (auto _ : state) {
     RealPhotos real;
     std::unique_ptr<app::Device> device = real.MakeDevice();
@@ -480,12 +483,21 @@ void ThumbnailMemoryCase(benchmark::State& state) {
     RestartPeakResident();
     kib_per_photo = (ResidentMiB() - before) * 1024 / kRealPhotos;
     bitmaps = double(host.screen().thumbnail_bitmaps().size());
+    rows = host.screen().camera_roll_grid()->GetNumberRows();
+    size_t bytes = 0;
+    for (const auto& photo : *device->kind_lists[KindCameraRoll]) {
+      const auto& thumbnail = static_cast<const app::Photo&>(*photo).thumbnail;
+      if (thumbnail != nullptr) bytes += thumbnail->ByteCount();
+    }
+    thumbnail_kib = double(bytes) / 1024 / kRealPhotos;
     state.SetIterationTime(ms / 1e3);
     ShowAgain(host, scene->device());
   }
   state.counters["photos"] = kRealPhotos;
   state.counters["kib_per_photo"] = kib_per_photo;
+  state.counters["thumbnail_kib"] = thumbnail_kib;
   state.counters["bitmaps_kept"] = bitmaps;
+  state.counters["rows"] = rows;
 }
 
 }  // namespace
