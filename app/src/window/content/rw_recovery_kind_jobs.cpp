@@ -131,11 +131,11 @@ void RwRecoveryKindWindow::OnKindLoaded(wxThreadEvent& event) {
 void RwRecoveryKindWindow::LoadPhotoGridOnce(int kind) {
   bool& loaded = kind == KindCameraRoll ? camera_roll_loaded_ : photos_loaded_;
   if (loaded) return;
-  loaded = true;
-  LoadPhotoGrid(*ListOf(kind));
+  // A run that could not start is tried again at the next selection.
+  loaded = LoadPhotoGrid(*ListOf(kind));
 }
 
-void RwRecoveryKindWindow::LoadPhotoGrid(KindList& photos) {
+bool RwRecoveryKindWindow::LoadPhotoGrid(KindList& photos) {
   // A thumbnail run always reaches the end of its list, and the backup can
   // be shown again only after it: a first thumbnail means they are all there.
   if (!photos.empty() && KindRecord<Photo>(photos, 0).thumbnail != nullptr) {
@@ -144,7 +144,7 @@ void RwRecoveryKindWindow::LoadPhotoGrid(KindList& photos) {
     record->photos = &photos;
     std::unique_ptr<wxThreadEvent> fill(NewBatchEvent(0, int(photos.size()) - 1, record));
     OnThumbnailBatch(*fill);
-    return;
+    return true;
   }
   const int gauge_before = gauge_->GetValue();
   JobStart();
@@ -155,7 +155,9 @@ void RwRecoveryKindWindow::LoadPhotoGrid(KindList& photos) {
   record->view = active_grid_;
   record->photos = &photos;
   record->stop = StopFlag();
-  if (!StartTask(record, &DomainIB::RunThumbnails)) UndoJobs(1, gauge_before);
+  if (StartTask(record, &DomainIB::RunThumbnails)) return true;
+  UndoJobs(1, gauge_before);
+  return false;
 }
 
 void RwRecoveryKindWindow::OnThumbnailBatch(wxThreadEvent& event) {

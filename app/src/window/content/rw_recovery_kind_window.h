@@ -6,8 +6,8 @@
 // thumbnail batches and exports the ticked items, each on a task of the
 // frame's TaskCounter. GUI thread only.
 //
-// The work is spread over three files: this class's construction, layout and
-// kind selection (rw_recovery_kind_window.cpp), its jobs, photos and Recover
+// The class is written in two files: its construction, layout and kind
+// selection (rw_recovery_kind_window.cpp), and its jobs, photos and Recover
 // (rw_recovery_kind_jobs.cpp); the list grid's table, the kinds' columns and
 // the photo cells have files of their own.
 #pragma once
@@ -162,7 +162,9 @@ class RwRecoveryKindWindow : public wxControl, public NolObserver, public NolSub
 
   // Photos.
   void LoadPhotoGridOnce(int kind);
-  void LoadPhotoGrid(KindList& photos);
+  // Fills the active photo grid at once, or starts its thumbnail run; false
+  // when the run did not start.
+  bool LoadPhotoGrid(KindList& photos);
   void OnThumbnailBatch(wxThreadEvent& event);
   void OnThumbnailsDone(wxThreadEvent& event);
 
