@@ -28,6 +28,15 @@ void Pump() {
   loop->ProcessIdle();
 }
 
+void PumpUntil(const std::function<bool()>& done) {
+  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+  while (!done()) {
+    loop->DispatchTimeout(5);
+    wxTheApp->ProcessPendingEvents();
+    loop->ProcessIdle();
+  }
+}
+
 void PaintNow(wxWindow& window) {
   window.Refresh(true);
   window.Update();
@@ -49,9 +58,11 @@ int RunCases() {
   wxGUIEventLoop loop;
   wxEventLoopActivator active(&loop);
   bench::screen::RegisterChatCases();
+  bench::screen::RegisterKindCases();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   bench::screen::ReleaseChatCases();
+  bench::screen::ReleaseKindCases();
   bench::screen::Pump();  // the windows' deletion
   return 0;
 }

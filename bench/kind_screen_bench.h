@@ -8,6 +8,7 @@
 #include <wx/window.h>
 
 #include <chrono>
+#include <functional>
 
 namespace bench::screen {
 
@@ -17,11 +18,18 @@ double MillisecondsSince(Clock::time_point start);
 
 // Handles what is pending now: queued events, then idle work.
 void Pump();
+// Handles events as they come, waiting for them, until `done` holds.
+void PumpUntil(const std::function<bool()>& done);
 // Invalidates `window` and returns once it has painted itself.
 void PaintNow(wxWindow& window);
 
 // The chat view: layout and paint of a long conversation.
 void RegisterChatCases();
 void ReleaseChatCases();
+
+// The whole screen in its frame on the large backup: the scan, showing and
+// switching kinds, the camera roll's thumbnails and their memory.
+void RegisterKindCases();
+void ReleaseKindCases();
 
 }  // namespace bench::screen

@@ -1,23 +1,24 @@
-// Photo thumbnails: the size rule, the task's batches on real and broken
-// picture files, bitmaps made only on the GUI thread, and a stopped run.
+// Photo thumbnails: the size rule, the compact encoding, the task's batches
+// on real and broken picture files, the fallback handed out only on the GUI
+// thread, and a stopped run.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
-#include <chrono>
-#include <condition_variable>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 #include <memory>
-#include <mutex>
+#include <cstring>
 #include <new>
 #include <vector>
 
 #include "domain/domain_ib.h"
+#include "domain/photo_thumbnail.h"
 #include "kit/backup_kit.h"
+#include "apptest/image_gate.h"
 #include "apptest/picture_kit.h"
 #include "util/image_util.h"
 #include "util/task_counter.h"
@@ -46,7 +47,7 @@ TEST(FitThumbnailSize, FitsTheBoxKeepingTheShape) {
 // The receiving end of a thumbnail run, as the data-kind screen is.
 class ThumbReceiver : public wxEvtHandler {
  public:
-  ThumbReceiver(TaskCounter& tasks, const wxBitmap& fallback, wxWindow* view)
+  ThumbReceiver(TaskCounter& tasks, const std::shared_ptr<const PhotoThumbnail>& fallback, wxWindow* view)
       : tasks_(tasks), fallback_(fallback), view_(view) {
     Bind(wxEVT_THREAD, &ThumbReceiver::OnEvent, this);
   }
@@ -72,65 +73,16 @@ class ThumbReceiver : public wxEvtHandler {
     int last = 0;
     ASSERT_EQ(std::sscanf(event.GetString().utf8_str(), "%d:%d", &first, &last), 2);
     for (int i = first; i <= last; ++i) {
-      EXPECT_EQ(RecordAt<Photo>(*record->photos, i)->thumbnail, nullptr) << "a bitmap made off the GUI thread: " << i;
+      EXPECT_NE(RecordAt<Photo>(*record->photos, i)->thumbnail, fallback_) << "the fallback given off the GUI thread: " << i;
     }
     DomainIB::MakeBatchBitmaps(*record->photos, first, last, fallback_);
   }
 
   TaskCounter& tasks_;
-  const wxBitmap& fallback_;
+  const std::shared_ptr<const PhotoThumbnail>& fallback_;
   wxWindow* view_;
   std::vector<wxString> batches_;
   bool done_ = false;
-};
-
-// Holds the task inside a photo whose file begins with "GATE" until the test
-// opens it, so that a stop request lands at a known photo.
-class Gate {
- public:
-  void Enter() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    entered_ = true;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return open_; });
-  }
-  bool WaitEntered() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::seconds(20), [this] { return entered_; });
-  }
-  void Open() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    open_ = true;
-    changed_.notify_all();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool entered_ = false;
-  bool open_ = false;
-};
-
-// An image handler, asked first, that decodes nothing and waits at the gate.
-class GateHandler : public wxImageHandler {
- public:
-  explicit GateHandler(Gate& gate) : gate_(gate) {
-    SetName("gate");
-    SetType(wxBITMAP_TYPE_MACCURSOR);
-  }
-  bool LoadFile(wxImage*, wxInputStream&, bool, int) override { return false; }
-
- protected:
-  bool DoCanRead(wxInputStream& stream) override {
-    char magic[4] = {};
-    if (stream.Read(magic, sizeof magic).LastRead() == sizeof magic && std::memcmp(magic, "GATE", 4) == 0) {
-      gate_.Enter();
-    }
-    return false;
-  }
-
- private:
-  Gate& gate_;
 };
 
 // A photo file and the size of its thumbnail; 0 by 0 for the fallback picture.
@@ -159,6 +111,7 @@ class Thumbnails : public testing::Test {
  protected:
   Thumbnails() {
     ImageUtil::RegisterHandlers();
+    fallback_ = PhotoThumbnail::Encode(SolidImage(7, 7, wxColour(255, 0, 255)));
     const std::string square = EncodeImage(SolidImage(150, 150, wxColour(30, 160, 90)), wxBITMAP_TYPE_PNG);
     kit::WriteFile(Path("big.jpg"), EncodeImage(SolidImage(3264, 2448, wxColour(200, 120, 40)), wxBITMAP_TYPE_JPEG));
     kit::WriteFile(Path("square.png"), square);
@@ -166,7 +119,7 @@ class Thumbnails : public testing::Test {
     // Far longer than the decoding limit and only 4 high.
     kit::WriteFile(Path("strip.png"), EncodeImage(SolidImage(4000, 4, wxColour(0, 0, 255)), wxBITMAP_TYPE_PNG));
     kit::WriteFile(Path("notes.txt"), "Call the plumber on Monday.\n");
-    kit::WriteFile(Path("held.gate"), "GATE");
+    kit::WriteFile(Path("held.gate"), ImageGate::kContents);
     kit::WriteFile(Path("over budget.png"), BlankPng(8200, 8200));
     kit::WriteFile(Path("huge.png"), BlankPng(40000, 40000, 100));
     kit::WriteFile(Path("thrown.bad"), "THROW");
@@ -208,27 +161,26 @@ class Thumbnails : public testing::Test {
     tasks_.Join();
   }
 
-  // The first `made` photos have their thumbnails, the rest none; no image is left.
+  // The first `made` photos have their thumbnails, the rest none.
   void ExpectThumbnails(const PhotoSet& set, size_t made) const {
     for (size_t i = 0; i < set.photos.size(); ++i) {
       const Photo& photo = *RecordAt<Photo>(set.photos, i);
-      EXPECT_FALSE(photo.image.IsOk()) << i;
       if (i >= made) {
         EXPECT_EQ(photo.thumbnail, nullptr) << i;
         continue;
       }
       ASSERT_NE(photo.thumbnail, nullptr) << i;
       if (set.thumbnails[i] == wxSize()) {
-        EXPECT_TRUE(photo.thumbnail->IsSameAs(fallback_)) << i << " " << photo.file_name;
+        EXPECT_EQ(photo.thumbnail, fallback_) << i << " " << photo.file_name;
       } else {
-        EXPECT_EQ(ImageUtil::SizeOf(*photo.thumbnail), set.thumbnails[i]) << i << " " << photo.file_name;
+        EXPECT_EQ(photo.thumbnail->size(), set.thumbnails[i]) << i << " " << photo.file_name;
       }
     }
   }
 
   kit::TempDir dir_{"thumbnails"};
   wxFrame* view_ = new wxFrame(nullptr, wxID_ANY, "photos");  // passed through, never shown
-  const wxBitmap fallback_{SolidImage(7, 7, wxColour(255, 0, 255))};
+  std::shared_ptr<const PhotoThumbnail> fallback_;  // made once the handlers are there
   TaskCounter tasks_;
 };
 
@@ -253,16 +205,12 @@ TEST_F(Thumbnails, ComeInBatchesOfTwentyThenDone) {
 }
 
 TEST_F(Thumbnails, AStopPostsThePhotosDoneThenDone) {
-  Gate gate;
-  wxImage::InsertHandler(new GateHandler(gate));
-  struct Registration {
-    ~Registration() { wxImage::RemoveHandler("gate"); }
-  } registration;
+  ImageGate gate;
   PhotoSet set = MakePhotos(60, 25);
   ThumbReceiver receiver(tasks_, fallback_, view_);
-  // Whatever fails, the task gets past the gate and ends before the handler goes.
+  // Whatever fails, the task gets past the gate and ends before the gate goes.
   struct Finally {
-    Gate& gate;
+    ImageGate& gate;
     TaskCounter& tasks;
     ~Finally() {
       gate.Open();
@@ -329,28 +277,57 @@ TEST_F(Thumbnails, APhotoWhoseDecodingThrowsGetsTheFallbackAndTheRunGoesOn) {
   ExpectThumbnails(set, 25);
 }
 
-TEST_F(Thumbnails, BatchBitmapsStayInTheirRangeAndAreMadeOnce) {
+TEST_F(Thumbnails, TheFallbackGoesOnlyToUndecodedPhotosOfTheBatch) {
   PhotoSet set = MakePhotos(3);
   auto photo = [&set](size_t i) { return RecordAt<Photo>(set.photos, i); };
-  photo(0)->image = SolidImage(100, 75, wxColour(1, 2, 3));
-  photo(2)->image = SolidImage(100, 100, wxColour(1, 2, 3));
+  const auto decoded = PhotoThumbnail::Encode(SolidImage(100, 75, wxColour(1, 2, 3)));
+  photo(0)->thumbnail = decoded;
 
-  // Without a fallback picture an undecoded photo gets no thumbnail.
-  DomainIB::MakeBatchBitmaps(set.photos, 0, 1, wxNullBitmap);
-  ASSERT_NE(photo(0)->thumbnail, nullptr);
-  EXPECT_EQ(ImageUtil::SizeOf(*photo(0)->thumbnail), wxSize(100, 75));
+  // Without a fallback picture an undecoded photo keeps no thumbnail.
+  DomainIB::MakeBatchBitmaps(set.photos, 0, 1, nullptr);
+  EXPECT_EQ(photo(0)->thumbnail, decoded);
   EXPECT_EQ(photo(1)->thumbnail, nullptr);
-  EXPECT_TRUE(photo(2)->image.IsOk());
-  EXPECT_EQ(photo(2)->thumbnail, nullptr);
 
-  const wxBitmap* first = photo(0)->thumbnail;
+  DomainIB::MakeBatchBitmaps(set.photos, 1, 1, fallback_);
+  EXPECT_EQ(photo(1)->thumbnail, fallback_);
+  EXPECT_EQ(photo(2)->thumbnail, nullptr);
   DomainIB::MakeBatchBitmaps(set.photos, -5, 99, fallback_);
-  EXPECT_EQ(photo(0)->thumbnail, first);
-  ASSERT_NE(photo(1)->thumbnail, nullptr);
-  EXPECT_TRUE(photo(1)->thumbnail->IsSameAs(fallback_));
-  ASSERT_NE(photo(2)->thumbnail, nullptr);
-  EXPECT_EQ(ImageUtil::SizeOf(*photo(2)->thumbnail), wxSize(100, 100));
-  EXPECT_FALSE(photo(2)->image.IsOk());
+  EXPECT_EQ(photo(0)->thumbnail, decoded);
+  EXPECT_EQ(photo(2)->thumbnail, fallback_);
+}
+
+// A thumbnail of a photograph keeps a few KB, a tenth of its bitmap, and
+// decodes to the picture it was made from.
+TEST(PhotoThumbnail, KeepsAPictureCompactAndGivesItBack) {
+  ImageUtil::RegisterHandlers();
+  wxImage photograph(100, 75);
+  for (int y = 0; y < 75; ++y) {
+    for (int x = 0; x < 100; ++x) photograph.SetRGB(x, y, (x * 255) / 99, (y * 255) / 74, 128);
+  }
+  const auto thumbnail = PhotoThumbnail::Encode(photograph);
+  ASSERT_NE(thumbnail, nullptr);
+  EXPECT_EQ(thumbnail->size(), wxSize(100, 75));
+  EXPECT_LT(thumbnail->ByteCount(), 100u * 75u * 3u / 4u);
+  const wxImage back = thumbnail->Decode();
+  ASSERT_TRUE(back.IsOk());
+  EXPECT_EQ(back.GetSize(), wxSize(100, 75));
+  for (const wxPoint& at : {wxPoint(0, 0), wxPoint(50, 37), wxPoint(99, 74)}) {
+    EXPECT_NEAR(back.GetRed(at.x, at.y), photograph.GetRed(at.x, at.y), 8) << at.x << "," << at.y;
+    EXPECT_NEAR(back.GetGreen(at.x, at.y), photograph.GetGreen(at.x, at.y), 8) << at.x << "," << at.y;
+  }
+
+  // A picture with transparency, such as the fallback, keeps it.
+  wxImage icon = SolidImage(4, 4, wxColour(10, 20, 30));
+  icon.SetAlpha();
+  std::fill_n(icon.GetAlpha(), 16, 255);
+  icon.SetAlpha(1, 2, 0);
+  const wxImage icon_back = PhotoThumbnail::Encode(icon)->Decode();
+  ASSERT_TRUE(icon_back.HasAlpha());
+  EXPECT_EQ(icon_back.GetAlpha(1, 2), 0);
+  EXPECT_EQ(icon_back.GetAlpha(0, 0), 255);
+  EXPECT_EQ(HexAt(icon_back, 0, 0), "#0A141E");
+
+  EXPECT_EQ(PhotoThumbnail::Encode(wxImage()), nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <wx/arrstr.h>
-#include <wx/image.h>
 #include <wx/string.h>
 
 #include <array>
@@ -19,6 +18,8 @@
 class wxBitmap;
 
 namespace app {
+
+class PhotoThumbnail;
 
 class CallHistory : public KvBase {
  public:
@@ -99,19 +100,14 @@ class VoiceMemos : public KvBase {
 
 class Photo : public KvBase {
  public:
-  Photo() = default;
-  ~Photo() override;
-  // It owns `thumbnail`, so a copy would free it twice.
-  Photo(const Photo&) = delete;
-  Photo& operator=(const Photo&) = delete;
-
   wxString file_name;
   wxString path;  // full path of the backed-up picture
   wxString size;
-  wxBitmap* thumbnail = nullptr;  // owned; made on the GUI thread from `image`
-  // The decoded, scaled picture: written by the thumbnail task on its thread,
-  // freed on the GUI thread once `thumbnail` is made from it.
-  wxImage image;
+  // The scaled picture, kept compact; NULL until the thumbnail task has
+  // reached the photo. The task writes it on its thread before it posts the
+  // batch that holds the photo, and the GUI thread reads it only after that
+  // batch; photos that show the fallback picture share one.
+  std::shared_ptr<const PhotoThumbnail> thumbnail;
 };
 
 // The kinds whose lists hold records of class T, one bit per KindCode. Only

@@ -1,6 +1,7 @@
 // DomainIB: the service record, the backups as Devices, and the scan task.
 #include "domain/domain_ib.h"
 
+#include <malloc.h>
 #include <wx/debug.h>
 
 #include "kv_track.h"
@@ -33,6 +34,12 @@ class ScanReads {
     KindList* list = nullptr;
     if (!failed_ && !(stop_ != nullptr && *stop_)) {
       failed_ = !RunGuarded([&] { list = DomainIB::ReadKind(device_, kind); });
+      // The kind's plist has just been freed, millions of small blocks that
+      // glibc merges at this thread's next allocation. Merged now, that is
+      // not the one inside wxWidgets' wake-up of the GUI thread, which holds
+      // a lock that the GUI thread's idle handling waits for: a large
+      // backup's calls or messages froze the window for up to 0.2 s.
+      malloc_trim(0);
     }
     return list != nullptr ? list : new KindList(kind);
   }

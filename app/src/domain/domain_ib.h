@@ -14,7 +14,6 @@
 #include "domain/kind_obj.h"
 #include "kv_ib.h"
 
-class wxBitmap;
 class wxWindow;
 
 namespace app {
@@ -84,23 +83,24 @@ class DomainIB {
   // The theme picture of a photo that cannot be decoded.
   static constexpr const char* kUnloadPicture = "image/content/unload_picture.png";
 
-  // The thumbnail task: decodes each photo of record->photos into its
-  // `image`, at FitThumbnailSize, and posts to record->handler (which must
-  // be set) an ID_THUMB_BATCH for every kThumbnailBatch photos, one more for
-  // the rest, then ID_THUMB_DONE. A photo is left without an image (it gets
-  // the fallback picture) when it does not decode, when its decoding throws,
-  // and when its file declares more pixels than a budget of 64 Mi, or a size
-  // that cannot be read before decoding. After a stop request the photos
-  // done so far go in one last batch. Deletes the record before its final
-  // event.
+  // The thumbnail task: decodes each photo of record->photos, scales it to
+  // FitThumbnailSize and keeps it encoded as the photo's `thumbnail`, and
+  // posts to record->handler (which must be set) an ID_THUMB_BATCH for every
+  // kThumbnailBatch photos, one more for the rest, then ID_THUMB_DONE. A
+  // photo is left without a thumbnail (it gets the fallback picture) when it
+  // does not decode, when its decoding throws, and when its file declares
+  // more pixels than a budget of 64 Mi, or a size that cannot be read before
+  // decoding. After a stop request the photos done so far go in one last
+  // batch. Deletes the record before its final event.
   static void RunThumbnails(TaskRecord* record);
   // The thumbnail size of a width by height image: inside the box, never
   // larger than the image, at least 1 by 1.
   static wxSize FitThumbnailSize(int width, int height);
-  // GUI thread: photos first to last of a batch get their thumbnails from
-  // their images, which are freed; a photo without an image gets a copy of
-  // `fallback`, or none when that is wxNullBitmap.
-  static void MakeBatchBitmaps(const KindList& photos, int first, int last, const wxBitmap& fallback);
+  // GUI thread, at a batch: each photo first to last that the task could
+  // not decode shares `fallback` (which may be NULL) as its thumbnail. No
+  // bitmap is made here: the photo grids make them for the cells they draw.
+  static void MakeBatchBitmaps(const KindList& photos, int first, int last,
+                               const std::shared_ptr<const PhotoThumbnail>& fallback);
 };
 
 }  // namespace app

@@ -1,7 +1,6 @@
-// DomainIB's thumbnails: the task that decodes and scales the photos of a
-// photo list on its thread, and the GUI-thread step that turns each batch of
-// decoded pictures into bitmaps.
-#include <wx/bitmap.h>
+// DomainIB's thumbnails: the task that decodes, scales and encodes the photos
+// of a photo list on its thread, and the GUI-thread step that gives each
+// photo of a batch that could not be decoded the fallback picture.
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/thread.h>
@@ -13,6 +12,7 @@
 #include <optional>
 
 #include "domain/domain_ib.h"
+#include "domain/photo_thumbnail.h"
 #include "domain/picture_size.h"
 #include "kv_track.h"
 #include "kvtool/kv_file.h"
@@ -85,8 +85,9 @@ void DomainIB::RunThumbnails(TaskRecord* record) {
   for (; next < count && !(record->stop != nullptr && *record->stop); ++next) {
     Photo* photo = RecordAt<Photo>(photos, size_t(next));
     // A photo whose decoding throws gets the fallback picture.
-    if (photo != nullptr && !RunGuarded([photo] { photo->image = DecodeThumbnail(photo->path); })) {
-      photo->image.Destroy();
+    if (photo != nullptr &&
+        !RunGuarded([photo] { photo->thumbnail = PhotoThumbnail::Encode(DecodeThumbnail(photo->path)); })) {
+      photo->thumbnail.reset();
     }
     if (next + 1 - first == kThumbnailBatch) {
       PostBatch(*record, first, next);
@@ -108,20 +109,14 @@ wxSize DomainIB::FitThumbnailSize(int width, int height) {
   return wxSize(side(width), side(height));
 }
 
-void DomainIB::MakeBatchBitmaps(const KindList& photos, int first, int last, const wxBitmap& fallback) {
-  wxASSERT_MSG(wxIsMainThread(), "bitmaps are made on the GUI thread");
+void DomainIB::MakeBatchBitmaps(const KindList& photos, int first, int last,
+                                const std::shared_ptr<const PhotoThumbnail>& fallback) {
+  wxASSERT_MSG(wxIsMainThread(), "the fallback is handed out on the GUI thread");
   const int end = std::min(last, int(photos.size()) - 1);
   for (int i = std::max(first, 0); i <= end; ++i) {
     Photo* photo = RecordAt<Photo>(photos, size_t(i));
     if (photo == nullptr) return;
-    if (photo->thumbnail == nullptr) {
-      if (photo->image.IsOk()) {
-        photo->thumbnail = new wxBitmap(photo->image, wxBITMAP_SCREEN_DEPTH);
-      } else if (fallback.IsOk()) {
-        photo->thumbnail = new wxBitmap(fallback);
-      }
-    }
-    photo->image.Destroy();
+    if (photo->thumbnail == nullptr) photo->thumbnail = fallback;
   }
 }
 

@@ -4,6 +4,10 @@
 #include <wx/dc.h>
 #include <wx/renderer.h>
 
+#include <utility>
+
+#include "window/thumbnail_bitmaps.h"
+
 namespace app {
 namespace {
 
@@ -25,6 +29,12 @@ RwPhotoCheckCellRender::~RwPhotoCheckCellRender() = default;
 void RwPhotoCheckCellRender::SetLabel(const wxString& label) { label_ = label; }
 
 void RwPhotoCheckCellRender::SetBitmap(const wxBitmap* bitmap) { thumbnail_ = bitmap; }
+
+void RwPhotoCheckCellRender::SetThumbnail(std::shared_ptr<const PhotoThumbnail> thumbnail,
+                                          std::shared_ptr<ThumbnailBitmaps> bitmaps) {
+  photo_ = std::move(thumbnail);
+  bitmaps_ = std::move(bitmaps);
+}
 
 void RwPhotoCheckCellRender::SetCentred() { centred_ = true; }
 
@@ -49,8 +59,9 @@ void RwPhotoCheckCellRender::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, 
     dc.DrawRectangle(rect.x + 1, rect.y + 1, rect.width - 2, rect.height - 2);
   }
   wxRendererNative::Get().DrawCheckBox(&grid, dc, boxRect, checked_ ? int(wxCONTROL_CHECKED) : 0);
-  if (thumbnail_ != nullptr && thumbnail_->IsOk()) {
-    dc.DrawBitmap(*thumbnail_, rect.x + kThumbnailInset, rect.y + kThumbnailInset, false);
+  const wxBitmap* picture = photo_ != nullptr && bitmaps_ != nullptr ? &bitmaps_->Get(photo_) : thumbnail_;
+  if (picture != nullptr && picture->IsOk()) {
+    dc.DrawBitmap(*picture, rect.x + kThumbnailInset, rect.y + kThumbnailInset, false);
   }
   // The base drawing sets no font or text colour: the DC would still hold
   // the last cell's. This gives the cell's (the selection's when selected)

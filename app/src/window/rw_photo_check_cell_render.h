@@ -7,7 +7,12 @@
 #include <wx/bitmap.h>
 #include <wx/grid.h>
 
+#include <memory>
+
 namespace app {
+
+class PhotoThumbnail;
+class ThumbnailBitmaps;
 
 class RwPhotoCheckCellRender : public wxGridCellRenderer {
  public:
@@ -17,6 +22,9 @@ class RwPhotoCheckCellRender : public wxGridCellRenderer {
   void SetLabel(const wxString& label);
   // Drawn at the cell's top left corner; not owned (the photo keeps it).
   void SetBitmap(const wxBitmap* bitmap);
+  // A photo's compact thumbnail, drawn in place of a bitmap: `bitmaps` makes
+  // its bitmap when the cell is drawn, so that only cells on screen hold one.
+  void SetThumbnail(std::shared_ptr<const PhotoThumbnail> thumbnail, std::shared_ptr<ThumbnailBitmaps> bitmaps);
   // The check box centred vertically, and no frame; there is no way back.
   void SetCentred();
   void SetChecked(bool checked);
@@ -32,6 +40,8 @@ class RwPhotoCheckCellRender : public wxGridCellRenderer {
 
  private:
   const wxBitmap* thumbnail_ = nullptr;
+  std::shared_ptr<const PhotoThumbnail> photo_;
+  std::shared_ptr<ThumbnailBitmaps> bitmaps_;
   wxString label_;
   int box_x_ = 2;
   int box_y_ = 120;

@@ -1,5 +1,4 @@
-// The pieces of the full sample backup, one writer per group of kinds, and
-// the pictures of its camera roll and photo stream.
+// The pieces of the full sample backup, one writer per group of kinds.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +6,7 @@
 
 #include "kit/backup_kit.h"
 #include "kit/sample_backup.h"
+#include "kit/sample_pictures.h"
 
 namespace kit::sample {
 
@@ -21,28 +21,5 @@ void AddPeople(Backup& backup, SampleCounts& counts);
 void AddDocuments(Backup& backup, SampleCounts& counts);
 // Voice memos and photos with their files.
 void AddMedia(Backup& backup, SampleCounts& counts);
-
-enum class PictureFormat { Jpeg, Png };
-
-struct PictureDesign {
-  int width;
-  int height;
-  uint32_t seed;  // chooses the scene's colours and shapes
-  PictureFormat format;
-};
-
-// Draws pictures and encodes them as real JPEG and PNG files with the image
-// handlers of wxWidgets, which need no display. The library stays
-// initialised while the object lives.
-class PictureEncoder {
- public:
-  PictureEncoder();
-  ~PictureEncoder();
-  PictureEncoder(const PictureEncoder&) = delete;
-  PictureEncoder& operator=(const PictureEncoder&) = delete;
-
-  // The bytes of the file of the picture that `design` describes.
-  std::string Draw(const PictureDesign& design) const;
-};
 
 }  // namespace kit::sample

@@ -1,5 +1,6 @@
 // The sample's pictures: landscapes and flat graphics drawn pixel by pixel,
 // encoded by wxImage's JPEG and PNG handlers.
+#include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/mstream.h>
@@ -142,12 +143,20 @@ void EnsureHandler(wxBitmapType type) {
 }  // namespace
 
 PictureEncoder::PictureEncoder() {
-  if (!wxInitialize()) throw std::runtime_error("wxWidgets could not be initialised");
+  // Inside a program that runs wxWidgets already (a window test), another
+  // initialisation would start it again, and its end would delete the
+  // program's application.
+  if (wxAppConsole::GetInstance() == nullptr) {
+    if (!wxInitialize()) throw std::runtime_error("wxWidgets could not be initialised");
+    initialised_ = true;
+  }
   EnsureHandler<wxJPEGHandler>(wxBITMAP_TYPE_JPEG);
   EnsureHandler<wxPNGHandler>(wxBITMAP_TYPE_PNG);
 }
 
-PictureEncoder::~PictureEncoder() { wxUninitialize(); }
+PictureEncoder::~PictureEncoder() {
+  if (initialised_) wxUninitialize();
+}
 
 std::string PictureEncoder::Draw(const PictureDesign& design) const {
   wxImage image(design.width, design.height, false);

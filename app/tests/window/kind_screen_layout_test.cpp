@@ -1,0 +1,167 @@
+// The data-kind screen as it is built, on a test theme of solid pictures and
+// a small layout: where every child stands, the tree's items, the grids'
+// set-ups, the background and Back's greyed look; and a theme without the
+// buttons' pictures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apptest/kind_screen_host.h"
+#include "apptest/picture_kit.h"
+#include "apptest/render.h"
+#include "apptest/stand_in_service.h"
+#include "apptest/theme_fixture.h"
+#include "kv_ib.h"
+#include "window/content/kind_columns.h"
+#include "wxtest/wx_test.h"
+
+namespace app {
+namespace {
+
+const wxColour kBackground(0x20, 0x40, 0x60);
+const wxColour kBack(0x10, 0xA0, 0x30);
+const wxColour kRecover(0xC0, 0x30, 0x30);
+
+// The screen at (0, 104) of a 900 by 640 window; its grid rectangle as the
+// layout's worked example gives it.
+const char kFace[] = R"(<face>
+  <kindwindow x="0" y="104" width="900" height="536">
+    <treectrl x="10" y="20" width="180" height="400"><colour x="1" y="2" width="3"/></treectrl>
+    <grid x="200" y="50" width="600" height="400"/>
+    <gauge x="16" y="500" width="420" height="4"/>
+    <recover-button x="756" y="484"/>
+    <back-button x="640" y="484"/>
+    <grid-label size="7"/>
+  </kindwindow>
+</face>)";
+
+std::vector<ThemeEntry> Pictures(bool buttons) {
+  std::vector<ThemeEntry> entries = {
+      {"image/base/bg.png", wxSize(900, 640), wxColour(0, 0, 0)},
+      {"image/base/bg2.png", wxSize(900, 640), kBackground},
+  };
+  if (!buttons) return entries;
+  for (const char* state : {"normal", "current", "pressed"}) {
+    entries.push_back({std::string("image/content/back-") + state + ".png", wxSize(100, 34), kBack});
+    entries.push_back({std::string("image/content/recover-") + state + ".png", wxSize(120, 34), kRecover});
+  }
+  return entries;
+}
+
+// The screen of a stand-in frame; the frame goes with the object.
+class Built {
+ public:
+  explicit Built(bool buttons) : theme_(Pictures(buttons), kFace), host_(new KindScreenHost()) { host_->Show(); }
+  ~Built() {
+    host_->Destroy();
+    wxtest::Pump();
+  }
+  RwRecoveryKindWindow& screen() { return host_->screen(); }
+
+ private:
+  StandInService service_;
+  ThemeFixture theme_;
+  KindScreenHost* host_;
+};
+
+wxRect RectOf(const wxWindow& window) { return wxRect(window.GetPosition(), window.GetSize()); }
+
+TEST(KindScreenLayout, PlacesEveryChildByTheLayout) {
+  Built built(true);
+  RwRecoveryKindWindow& screen = built.screen();
+  EXPECT_EQ(RectOf(screen), wxRect(0, 104, 900, 536));
+  for (BvGrid* grid : {screen.list_grid(), screen.camera_roll_grid(), screen.photos_grid()}) {
+    EXPECT_EQ(RectOf(*grid), wxRect(200, 50, 600, 400));
+  }
+  EXPECT_TRUE(screen.list_grid()->IsShown());
+  EXPECT_FALSE(screen.camera_roll_grid()->IsShown());
+  EXPECT_FALSE(screen.photos_grid()->IsShown());
+  EXPECT_EQ(screen.check_all()->GetPosition(), wxPoint(204, 452));
+  EXPECT_EQ(screen.check_all()->GetLabel(), "Check All");
+  EXPECT_FALSE(screen.check_all()->GetValue());
+  EXPECT_EQ(RectOf(*screen.message_window()), wxRect(480, 50, 320, 400));
+  EXPECT_FALSE(screen.message_window()->IsShown());
+  EXPECT_EQ(RectOf(*screen.gauge()), wxRect(16, 500, 420, 4));
+  EXPECT_EQ(screen.gauge()->GetRange(), 100);
+  EXPECT_EQ(screen.gauge()->GetValue(), 0);
+  EXPECT_EQ(RectOf(*screen.back_button()), wxRect(640, 484, 100, 34));
+  wxWindow* recover = nullptr;
+  for (wxWindow* child : screen.GetChildren()) {
+    if (child->GetId() == RwRecoveryKindWindow::ID_KIND_RECOVER) recover = child;
+  }
+  ASSERT_NE(recover, nullptr);
+  EXPECT_EQ(RectOf(*recover), wxRect(756, 484, 120, 34));
+  EXPECT_TRUE(screen.back_button()->IsEnabled());
+  EXPECT_EQ(RectOf(*screen.tree()), wxRect(10, 20, 180, 400));
+  EXPECT_EQ(screen.tree()->GetBackgroundColour(), wxColour(1, 2, 3));
+  // The screen paints its piece of bg2.png.
+  EXPECT_EQ(HexAt(Rendered(screen), 5, 5), Hex(kBackground));
+}
+
+TEST(KindScreenLayout, TheTreeListsTheTenKindsUncountedWithTheirIcons) {
+  Built built(true);
+  RwTreeCtrl& tree = *built.screen().tree();
+  const char* labels[] = {"Call History", "Contacts",  "Messages",    "Notes",       "Safari",
+                          "Calendar",     "Reminders", "Voice Memos", "Camera Roll", "Photos"};
+  wxTreeItemIdValue cookie;
+  wxTreeItemId item = tree.GetFirstChild(tree.GetRootItem(), cookie);
+  for (int kind = 0; kind < 10; ++kind, item = tree.GetNextChild(tree.GetRootItem(), cookie)) {
+    ASSERT_TRUE(item.IsOk()) << kind;
+    EXPECT_EQ(item, built.screen().KindItem(kind));
+    EXPECT_EQ(tree.GetItemText(item), labels[kind]);
+    EXPECT_EQ(KindLabel(kind), labels[kind]);
+    EXPECT_EQ(tree.GetItemImage(item), kind);
+    EXPECT_EQ(tree.GetItemImage(item, wxTreeItemIcon_Selected), kind);
+  }
+  EXPECT_FALSE(item.IsOk());
+  EXPECT_TRUE(tree.HasFlag(wxTR_HIDE_ROOT));
+  EXPECT_EQ(tree.GetIndent(), 4u);
+}
+
+TEST(KindScreenLayout, TheGridsAreSetUpForTheirItems) {
+  Built built(true);
+  BvGrid& list = *built.screen().list_grid();
+  EXPECT_EQ(list.GetNumberCols(), 9);
+  EXPECT_EQ(list.GetNumberRows(), 0);
+  EXPECT_EQ(list.GetColLabelSize(), 12);
+  EXPECT_EQ(list.GetRowLabelSize(), 0);
+  EXPECT_EQ(list.GetDefaultRowSize(), 36);
+  EXPECT_EQ(list.GetSelectionMode(), wxGrid::wxGridSelectRows);
+  EXPECT_EQ(list.GetLabelFont().GetPointSize(), 7);
+  for (int col = 0; col < 9; ++col) {
+    EXPECT_EQ(list.GetColSize(col), 1) << col;
+    EXPECT_EQ(list.GetColLabelValue(col), ".") << col;
+  }
+  for (BvGrid* photos : {built.screen().camera_roll_grid(), built.screen().photos_grid()}) {
+    EXPECT_EQ(photos->GetNumberCols(), 5);
+    EXPECT_EQ(photos->GetColLabelSize(), 0);
+    EXPECT_EQ(photos->GetRowLabelSize(), 32);
+    EXPECT_EQ(photos->GetDefaultRowSize(), 140);
+    EXPECT_EQ(photos->GetSelectionMode(), wxGrid::wxGridSelectCells);
+    for (int col = 0; col < 5; ++col) EXPECT_EQ(photos->GetColSize(col), 112) << col;
+  }
+}
+
+TEST(KindScreenLayout, BackLooksGreyedOnlyWhileDisabled) {
+  Built built(true);
+  RwBitmapButton& back = *built.screen().back_button();
+  const wxPoint middle(50, 17);
+  EXPECT_EQ(HexAt(Rendered(back), middle.x, middle.y), Hex(kBack));
+  back.Disable();
+  EXPECT_NE(HexAt(Rendered(back), middle.x, middle.y), Hex(kBack));
+  back.Enable(true);
+  EXPECT_EQ(HexAt(Rendered(back), middle.x, middle.y), Hex(kBack));
+}
+
+TEST(KindScreenLayout, AThemeWithoutTheButtonsPicturesStillBuildsTheScreen) {
+  Built built(false);
+  RwBitmapButton& back = *built.screen().back_button();
+  back.Disable();
+  back.Enable(true);
+  EXPECT_TRUE(back.IsEnabled());
+  EXPECT_EQ(built.screen().list_grid()->GetNumberCols(), 9);
+}
+
+}  // namespace
+}  // namespace app
