@@ -18,18 +18,7 @@ namespace {
 
 bool Dark(int red, int green, int blue) { return red < 128 && green < 128 && blue < 128; }
 
-// The box of the dark pixels of `image`; empty when there is none.
-wxRect DarkBox(const wxImage& image) {
-  wxRect box;
-  for (int y = 0; y < image.GetHeight(); ++y) {
-    for (int x = 0; x < image.GetWidth(); ++x) {
-      if (Dark(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))) {
-        box = box.IsEmpty() ? wxRect(x, y, 1, 1) : box.Union(wxRect(x, y, 1, 1));
-      }
-    }
-  }
-  return box;
-}
+wxRect DarkBox(const wxImage& image) { return BoundsWhere(image, Dark); }
 
 // How tall `text` is in `font`, drawn black on white on a memory DC.
 int InkHeight(const wxString& text, const wxFont& font) {
