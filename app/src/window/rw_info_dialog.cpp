@@ -6,23 +6,6 @@
 #include "window/skin_button.h"
 
 namespace app {
-
-struct RwInfoDialog::Row {
-  const char* label;
-  wxTextCtrl* RwInfoDialog::*field;
-};
-
-const RwInfoDialog::Row RwInfoDialog::kRows[] = {
-    {"Name:", &RwInfoDialog::name_text_},
-    {"Type:", &RwInfoDialog::type_text_},
-    {"Location:", &RwInfoDialog::location_text_},
-    {"Size:", &RwInfoDialog::size_text_},
-    {"Date created:", &RwInfoDialog::date_created_text_},
-    {"Date modified:", &RwInfoDialog::date_modified_text_},
-    {"Contains:", &RwInfoDialog::contains_text_},
-    {"Description:", &RwInfoDialog::description_text_},
-};
-
 namespace {
 
 constexpr int kLeft = 20;
@@ -56,6 +39,20 @@ bool RwInfoDialog::Create(const wxBitmap* background, wxWindow* parent, int id, 
 }
 
 void RwInfoDialog::CreateRows() {
+  struct Row {
+    const char* label;
+    wxTextCtrl* RwInfoDialog::*field;
+  };
+  static constexpr Row kRows[] = {
+      {"Name:", &RwInfoDialog::name_text_},
+      {"Type:", &RwInfoDialog::type_text_},
+      {"Location:", &RwInfoDialog::location_text_},
+      {"Size:", &RwInfoDialog::size_text_},
+      {"Date created:", &RwInfoDialog::date_created_text_},
+      {"Date modified:", &RwInfoDialog::date_modified_text_},
+      {"Contains:", &RwInfoDialog::contains_text_},
+      {"Description:", &RwInfoDialog::description_text_},
+  };
   const wxFont labelFont = DialogFont(10, wxFONTWEIGHT_BOLD);
   const wxFont valueFont = DialogFont(10, wxFONTWEIGHT_NORMAL);
   const int width = GetSize().x;
@@ -67,7 +64,7 @@ void RwInfoDialog::CreateRows() {
     MyStaticText* label = AddLabel(row.label, labelFont, wxPoint(kLeft, y), this);
     CutPieceFor(label);
     // The first row sets the column and the pitch for all of them.
-    if (step == 0) {
+    if (&row == &kRows[0]) {
       fieldX = kLeft + label->GetSize().x + kLabelGap;
       fieldWidth = width - fieldX - kRightMargin;
       step = label->GetSize().y + kRowGap;

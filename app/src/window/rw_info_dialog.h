@@ -34,9 +34,6 @@ class RwInfoDialog : public AboutDialog {
   void SetDescriptionValue(const wxString& value);
 
  private:
-  struct Row;
-  static const Row kRows[];
-
   // Each row's label and field, from the first row's place down.
   void CreateRows();
 
