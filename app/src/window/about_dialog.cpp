@@ -28,14 +28,6 @@ constexpr int kRightsY = 150;
 constexpr int kLinkY = 180;
 constexpr int kOkMargin = 30;
 
-wxFont DialogFont(int pointSize, wxFontWeight weight, bool underlined = false) {
-  return wxFont(pointSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, underlined, "Arial",
-                wxFONTENCODING_ISO8859_1);
-}
-
-wxFont TitleFont() { return DialogFont(10, wxFONTWEIGHT_BOLD); }
-wxFont TextFont() { return DialogFont(9, wxFONTWEIGHT_NORMAL); }
-
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(AboutDialog, wxDialog);
@@ -49,6 +41,11 @@ wxEND_EVENT_TABLE()
 
 AboutDialog::AboutDialog() = default;
 
+wxFont AboutDialog::DialogFont(int pointSize, wxFontWeight weight, bool underlined) {
+  return wxFont(pointSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, underlined, "Arial",
+                wxFONTENCODING_ISO8859_1);
+}
+
 AboutDialog::~AboutDialog() { DestroyChildren(); }
 
 wxString AboutDialog::RightsText() {
@@ -59,18 +56,11 @@ wxString AboutDialog::RightsText() {
 
 bool AboutDialog::Create(const wxBitmap* background, wxWindow* parent, int id, const wxString& title,
                          const wxPoint& pos) {
-  if (background == nullptr || !background->IsOk()) return false;
-  if (!wxDialog::Create(parent, id, title, pos, wxDefaultSize, wxBORDER_NONE | wxFRAME_SHAPED, wxDialogNameStr)) {
-    return false;
-  }
-  const wxSize size = background->GetSize();
-  background_bitmap_ = background;
-  SetSize(size);
-  CreateTitleBar();
-
+  if (!CreateSkin(background, parent, id, title, pos)) return false;
+  const wxSize size = GetSize();
   for (const auto& [text, y] : {std::pair<wxString, int>(GetProductName() + " " + GetVersion(), kVersionY),
                                 std::pair<wxString, int>(RightsText(), kRightsY)}) {
-    MyStaticText* line = AddLabel(text, TextFont(), wxDefaultPosition);
+    MyStaticText* line = AddLabel(text, DialogFont(9, wxFONTWEIGHT_NORMAL), wxDefaultPosition);
     line->Move((size.x - line->GetSize().x) / 2, y);
     CutPieceFor(line);
   }
@@ -86,12 +76,30 @@ bool AboutDialog::Create(const wxBitmap* background, wxWindow* parent, int id, c
   link->SetBackgroundBitmap(
       ImageUtil::CreateSubBitmap(*background, linkRect.x, linkRect.y, linkRect.width, linkRect.height));
 
+  AddOkButton(kOkMargin);
+  return true;
+}
+
+bool AboutDialog::CreateSkin(const wxBitmap* background, wxWindow* parent, int id, const wxString& title,
+                             const wxPoint& pos) {
+  if (background == nullptr || !background->IsOk()) return false;
+  if (!wxDialog::Create(parent, id, title, pos, wxDefaultSize, wxBORDER_NONE | wxFRAME_SHAPED, wxDialogNameStr)) {
+    return false;
+  }
+  const wxSize size = background->GetSize();
+  background_bitmap_ = background;
+  SetSize(size);
+  ApplyRoundedShape(size.x, size.y);
+  CreateTitleBar();
+  return true;
+}
+
+void AboutDialog::AddOkButton(int margin) {
+  const wxSize size = GetSize();
   NewSkinButton(
       this, wxID_OK, kOkImages,
-      [size](const wxSize& ok) { return wxPoint(size.x - ok.x - kOkMargin, size.y - ok.y - kOkMargin); },
-      *background);
-  ApplyRoundedShape(size.x, size.y);
-  return true;
+      [size, margin](const wxSize& ok) { return wxPoint(size.x - ok.x - margin, size.y - ok.y - margin); },
+      *background_bitmap_);
 }
 
 void AboutDialog::CreateTitleBar() {
@@ -104,7 +112,7 @@ void AboutDialog::CreateTitleBar() {
   RwBitmapButton* minimize = NewSkinButton(
       this, ID_DIALOG_MINIMIZE, kMinimizeButtonImages,
       [closeX](const wxSize& button) { return wxPoint(closeX - button.x - 1, kTitleButtonsY); }, ground);
-  title_label_ = AddLabel("About", TitleFont(), kTitlePosition, this);
+  title_label_ = AddLabel("About", DialogFont(10, wxFONTWEIGHT_BOLD), kTitlePosition, this);
   title_label_->SetForegroundColour(*wxWHITE);
   title_label_->SetSize(
       AtLeastOnePixel(wxSize(minimize->GetPosition().x - kTitlePosition.x, title_label_->GetSize().y)));

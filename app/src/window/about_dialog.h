@@ -3,11 +3,13 @@
 // background picture, which it paints as its face, and a title bar of its
 // own (a white bold title that drags the dialog, minimise and close at the
 // top right). The About box adds the product's name and version, the rights
-// notice, a link to the product page and OK. GUI thread only.
+// notice, a link to the product page and OK. Other dialogs derive from it
+// and build their own contents on the same skin. GUI thread only.
 #pragma once
 
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
+#include <wx/font.h>
 
 #include <memory>
 #include <vector>
@@ -38,6 +40,13 @@ class AboutDialog : public wxDialog {
   static wxString RightsText();
 
  protected:
+  // The skin's face, "Arial", at `pointSize`.
+  static wxFont DialogFont(int pointSize, wxFontWeight weight, bool underlined = false);
+
+  // The skin without contents: the dialog at its background's size, shaped,
+  // with its title bar. False, with nothing made, without a background, or
+  // when the dialog could not be made.
+  bool CreateSkin(const wxBitmap* background, wxWindow* parent, int id, const wxString& title, const wxPoint& pos);
   // Close and minimise at the top right and the title "About" beside them;
   // needs the dialog's final size and its background.
   void CreateTitleBar();
@@ -47,6 +56,8 @@ class AboutDialog : public wxDialog {
   // Gives `label` the piece of the background under its rectangle, which
   // the dialog keeps.
   void CutPieceFor(MyStaticText* label);
+  // OK with its bottom right corner `margin` pixels in from the dialog's.
+  void AddOkButton(int margin);
 
   const wxBitmap* background_bitmap_ = nullptr;
   MyStaticText* title_label_ = nullptr;

@@ -5,7 +5,6 @@
 
 #include "window/browser.h"
 #include "window/main_app.h"
-#include "window/pointer.h"
 #include "wxtest/wx_test.h"
 
 namespace app {
@@ -18,12 +17,6 @@ void AddInfoBackup(kit::BackupRoot& root, const std::string& folder, const std::
   info.lastBackupUnix = lastBackup;
   root.AddBackup(folder).WriteInfo(info);
 }
-
-PointerAt::PointerAt(wxPoint at) : at_(at) {
-  Pointer::SetSource([this] { return at_; });
-}
-
-PointerAt::~PointerAt() { Pointer::SetSource({}); }
 
 ProgramTest::ProgramTest() {
   Browser::SetLauncher([this](const wxString& url) {

@@ -1,7 +1,8 @@
 // What the main window's tests share: the program started in-process as its
 // OnInit starts it, on backups the test writes first, and put away after each
 // test as a user's close puts it away; the browser seam recording what it
-// would open; the pointer seam held where a test puts it.
+// would open; and, from apptest/mouse.h, the pointer seam held where a test
+// puts it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "apptest/mouse.h"
 #include "kit/backup_kit.h"
 #include "window/main_frame_idevice_backup.h"
 
@@ -20,19 +22,6 @@ namespace app {
 // number and its last backup (Unix seconds).
 void AddInfoBackup(kit::BackupRoot& root, const std::string& folder, const std::string& name,
                    const std::string& serial, int64_t lastBackup);
-
-// Where the pointer is, for as long as the object lives.
-class PointerAt {
- public:
-  explicit PointerAt(wxPoint at);
-  ~PointerAt();
-  PointerAt(const PointerAt&) = delete;
-  PointerAt& operator=(const PointerAt&) = delete;
-  void MoveTo(wxPoint at) { at_ = at; }
-
- private:
-  wxPoint at_;
-};
 
 class ProgramTest : public testing::Test {
  protected:

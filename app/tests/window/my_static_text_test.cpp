@@ -11,7 +11,6 @@
 #include "apptest/picture_kit.h"
 #include "apptest/render.h"
 #include "window/my_static_text.h"
-#include "window/pointer.h"
 #include "window/rw_window_move.h"
 #include "window/text_measure.h"
 #include "wxtest/wx_test.h"
@@ -23,18 +22,6 @@ const wxFont kFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORM
 
 // What wxGTK does when another program breaks the capture's grab.
 void BreakCapture() { wxWindow::GTKHandleCaptureLost(); }
-
-class PointerSeam {
- public:
-  explicit PointerSeam(wxPoint at) : at_(at) {
-    Pointer::SetSource([this] { return at_; });
-  }
-  ~PointerSeam() { Pointer::SetSource({}); }
-  void MoveBy(int dx, int dy) { at_ += wxPoint(dx, dy); }
-
- private:
-  wxPoint at_;
-};
 
 TEST(MyStaticText, TakesTheExtentOfItsTextWhateverItIsGiven) {
   ShownFrame frame;
@@ -86,7 +73,7 @@ class DragTest : public testing::Test {
   }
 
   ShownFrame frame_;
-  PointerSeam pointer_;
+  PointerAt pointer_;
   MyStaticText* label_;
 };
 

@@ -1,12 +1,14 @@
-// The label that cuts its own background, the bitmap control and the bitmap
-// panel: their sizes, what they draw on the test theme's solid fills, who
-// frees their bitmaps, and their names for dynamic creation.
+// The label that cuts its own background, the title label that drags its
+// window, the bitmap control and the bitmap panel: their sizes, what they
+// draw on the test theme's solid fills, the drag, who frees their bitmaps,
+// and their names for dynamic creation.
 #include <gtest/gtest.h>
 
 #include <wx/dcmemory.h>
 
 #include <memory>
 
+#include "apptest/mouse.h"
 #include "apptest/picture_kit.h"
 #include "apptest/render.h"
 #include "apptest/theme_fixture.h"
@@ -14,6 +16,7 @@
 #include "util/image_util.h"
 #include "window/my_static_bitmap.h"
 #include "window/pm_static_label.h"
+#include "window/pm_title_label.h"
 #include "window/rw_native_radio_button.h"
 #include "window/rw_radio_button.h"
 #include "window/text_measure.h"
@@ -99,6 +102,59 @@ TEST_F(SpareControlTest, StaticLabelDrawsItsTextInItsColour) {
   // Drawn from the label's top left corner.
   EXPECT_LE(text.GetLeft(), 3);
   EXPECT_LE(text.GetTop(), 8);
+}
+
+// A title label on a frame of its own, which it moves when given as target.
+class TitleLabelTest : public SpareControlTest {
+ protected:
+  TitleLabelTest() : pointer_(wxPoint(130, 110)) {
+    window_.frame->Move(100, 100);
+    label_ = new PmTitleLabel(&picture_, "Photos", window_.panel, wxID_ANY, wxPoint(4, 2), kArial, *wxWHITE);
+  }
+
+  void Drag(int dx, int dy) {
+    SendMouse(*label_, wxEVT_LEFT_DOWN, wxPoint(5, 5));
+    pointer_.MoveBy(dx, dy);
+    SendMouse(*label_, wxEVT_MOTION, wxPoint(5, 5), true);
+  }
+
+  PointerAt pointer_;
+  PmTitleLabel* label_;
+};
+
+TEST_F(TitleLabelTest, DragsItsTargetWithThePointerUntilReleased) {
+  ASSERT_TRUE(window_.Show());
+  label_->SetDragTarget(window_.frame);
+  Drag(30, -20);
+  EXPECT_TRUE(label_->HasCapture());
+  EXPECT_EQ(window_.frame->GetPosition(), wxPoint(130, 80));
+  SendMouse(*label_, wxEVT_LEFT_UP, wxPoint(5, 5));
+  EXPECT_FALSE(label_->HasCapture());
+  pointer_.MoveBy(10, 10);
+  SendMouse(*label_, wxEVT_MOTION, wxPoint(5, 5), true);
+  EXPECT_EQ(window_.frame->GetPosition(), wxPoint(130, 80)) << "the release ended the drag";
+
+  // A lost capture ends the drag too, and one destroyed mid-drag gives it back.
+  Drag(5, 5);
+  wxWindow::GTKHandleCaptureLost();
+  EXPECT_FALSE(label_->HasCapture());
+  pointer_.MoveBy(10, 10);
+  SendMouse(*label_, wxEVT_MOTION, wxPoint(5, 5), true);
+  EXPECT_EQ(window_.frame->GetPosition(), wxPoint(135, 85));
+  SendMouse(*label_, wxEVT_LEFT_UP, wxPoint(5, 5));
+  Drag(1, 1);
+  ASSERT_TRUE(label_->HasCapture());
+  delete label_;
+  EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+}
+
+TEST_F(TitleLabelTest, WithoutATargetTakesNoCaptureAndMovesNothing) {
+  ASSERT_TRUE(window_.Show());
+  EXPECT_EQ(label_->GetDragTarget(), nullptr);
+  Drag(30, 30);
+  EXPECT_FALSE(label_->HasCapture());
+  SendMouse(*label_, wxEVT_LEFT_UP, wxPoint(5, 5));
+  EXPECT_EQ(window_.frame->GetPosition(), wxPoint(100, 100));
 }
 
 // A 16 by 12 picture whose left half is masked out.
@@ -192,6 +248,10 @@ TEST(SpareControls, AreMadeByClassName) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(wxString(made->GetClassInfo()->GetClassName()), name);
   }
+  // The title label reports the label's class and is not made by a name of its own.
+  EXPECT_EQ(wxCreateDynamicObject("PmTitleLabel"), nullptr);
+  PmTitleLabel title;
+  EXPECT_EQ(wxString(title.GetClassInfo()->GetClassName()), "PmStaticLabel");
   // The native radio button reports the radio button's class.
   RwNativeRadioButton native;
   EXPECT_TRUE(native.IsKindOf(wxCLASSINFO(RwRadioButton)));

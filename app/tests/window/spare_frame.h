@@ -10,6 +10,7 @@
 #include <wx/image.h>
 #include <wx/panel.h>
 
+#include "apptest/render.h"
 #include "wxtest/wx_test.h"
 
 namespace app {
@@ -56,19 +57,5 @@ inline int Mismatches(const wxImage& image, const wxRect& area, const wxColour& 
 }
 
 inline bool NotGround(int red, int green, int blue) { return wxColour(red, green, blue) != kGround; }
-
-// The smallest rectangle holding every pixel of `image` that `drawn`
-// accepts; empty when there is none.
-template <class Test>
-wxRect BoundsWhere(const wxImage& image, Test drawn) {
-  wxRect bounds;
-  for (int y = 0; y < image.GetHeight(); ++y) {
-    for (int x = 0; x < image.GetWidth(); ++x) {
-      if (!drawn(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))) continue;
-      bounds = bounds.IsEmpty() ? wxRect(x, y, 1, 1) : bounds.Union(wxRect(x, y, 1, 1));
-    }
-  }
-  return bounds;
-}
 
 }  // namespace app

@@ -1,10 +1,14 @@
 // Driving windows in tests: mouse events sent straight to a window's
-// handlers, filled as wxGTK fills them, and a shown frame to put controls on.
+// handlers, filled as wxGTK fills them, a shown frame to put controls on, and
+// the pointer seam held where a test puts it (for the programs that link the
+// window library, which holds the seam).
 #pragma once
 
 #include <wx/event.h>
 #include <wx/frame.h>
 #include <wx/window.h>
+
+#include "window/pointer.h"
 
 namespace app {
 
@@ -29,6 +33,23 @@ class ShownFrame {
 
  private:
   wxFrame* frame_;
+};
+
+// Where the pointer is, for as long as the object lives.
+class PointerAt {
+ public:
+  explicit PointerAt(wxPoint at) : at_(at) {
+    Pointer::SetSource([this] { return at_; });
+  }
+  ~PointerAt() { Pointer::SetSource({}); }
+  PointerAt(const PointerAt&) = delete;
+  PointerAt& operator=(const PointerAt&) = delete;
+
+  void MoveTo(wxPoint at) { at_ = at; }
+  void MoveBy(int dx, int dy) { at_ += wxPoint(dx, dy); }
+
+ private:
+  wxPoint at_;
 };
 
 }  // namespace app

@@ -53,6 +53,20 @@ wxImage RenderedCell(wxGridCellRenderer& renderer, wxGrid& grid, int row, int co
 // text is checked by its box and never by its glyphs. Empty when none.
 wxRect InkBox(const wxImage& image, std::initializer_list<wxColour> ground, wxRect area = wxRect());
 
+// The smallest rectangle holding every pixel of `image` whose red, green
+// and blue `drawn` accepts; empty when there is none.
+template <class Test>
+wxRect BoundsWhere(const wxImage& image, Test drawn) {
+  wxRect bounds;
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      if (!drawn(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))) continue;
+      bounds = bounds.IsEmpty() ? wxRect(x, y, 1, 1) : bounds.Union(wxRect(x, y, 1, 1));
+    }
+  }
+  return bounds;
+}
+
 // What `window`, shown, has on the screen now: its client area blitted from
 // a client DC (X11 only; GetAsBitmap is not implemented there).
 wxImage ScreenPixels(wxWindow& window);
