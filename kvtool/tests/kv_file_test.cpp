@@ -1,4 +1,5 @@
-// The one regular-file open and the bounded whole-file read.
+// The one regular-file open and the bounded whole-file read. The text
+// replacement is tested through the reader's and the program's names for it.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -113,20 +114,6 @@ TEST_F(KvFile, ReadPrefixGivesAtMostTheFileAndNothingForTheRefused) {
   EXPECT_EQ(kvtool::ReadPrefix(path.c_str(), 3), "bpl");
   EXPECT_EQ(kvtool::ReadPrefix(Fifo().c_str(), 8), "");
   EXPECT_EQ(kvtool::ReadPrefix("/dev/zero", 8), "");
-}
-
-TEST(KvReplaceText, SearchesOnAfterTheInsertedText) {
-  struct Case {
-    const char* text;
-    const char* from;
-    const char* to;
-    const char* result;
-  };
-  for (const Case& c : {Case{"aaa", "a", "aa", "aaaaaa"}, Case{"abab", "ab", "ba", "baba"},
-                        Case{"abcabc", "b", "", "acac"}, Case{"hello", "x", "y", "hello"},
-                        Case{"abc", "", "x", "abc"}, Case{"", "a", "b", ""}}) {
-    EXPECT_EQ(kvtool::ReplaceText(c.text, c.from, c.to), c.result) << c.text << " / " << c.from << " / " << c.to;
-  }
 }
 
 TEST(KvUniqueFd, MoveAssignmentClosesWhatItReplaces) {
