@@ -3,17 +3,20 @@
 // set-ups, the background and Back's greyed look; and a theme without the
 // buttons' pictures.
 #include <gtest/gtest.h>
+#include <wx/weakref.h>
 
 #include <string>
 #include <vector>
 
-#include "apptest/kind_screen_host.h"
 #include "apptest/picture_kit.h"
 #include "apptest/render.h"
 #include "apptest/stand_in_service.h"
 #include "apptest/theme_fixture.h"
 #include "kv_ib.h"
+#include "util/app_util.h"
 #include "window/content/kind_columns.h"
+#include "window/content/rw_recovery_kind_window.h"
+#include "window/main_frame_idevice_backup.h"
 #include "wxtest/wx_test.h"
 
 namespace app {
@@ -49,20 +52,26 @@ std::vector<ThemeEntry> Pictures(bool buttons) {
   return entries;
 }
 
-// The screen of a stand-in frame; the frame goes with the object.
+// The screen as the main frame builds it on the test theme and layout (the
+// frame made as the program makes it, without the shipped layout that the
+// program's start-up would read over the test's); the frame is closed, and
+// gone, with the object.
 class Built {
  public:
-  explicit Built(bool buttons) : theme_(Pictures(buttons), kFace), host_(new KindScreenHost()) { host_->Show(); }
-  ~Built() {
-    host_->Destroy();
-    wxtest::Pump();
+  explicit Built(bool buttons) : theme_(Pictures(buttons), kFace), frame_(new MainFrameIDeviceBackup()) {
+    EXPECT_TRUE(frame_->CreateFrame(ID_MAIN_FRAME, GetProductName()));
+    frame_->Show();
   }
-  RwRecoveryKindWindow& screen() { return host_->screen(); }
+  ~Built() {
+    frame_->Close();
+    EXPECT_TRUE(wxtest::PumpUntil([this] { return !frame_; }));
+  }
+  RwRecoveryKindWindow& screen() { return *frame_->kind_window(); }
 
  private:
   StandInService service_;
   ThemeFixture theme_;
-  KindScreenHost* host_;
+  wxWeakRef<MainFrameIDeviceBackup> frame_;
 };
 
 wxRect RectOf(const wxWindow& window) { return wxRect(window.GetPosition(), window.GetSize()); }
