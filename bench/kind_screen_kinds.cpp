@@ -1,9 +1,9 @@
 // The data-kind screen's own cases, in the program started in-process on the
-// large backup, chosen on its backup list: the scan with the longest gap of a
-// 10 ms timer; the showing of Call History
-// (100,000 calls) beside the program's read of that kind, and the memory it
-// adds beside what the records take; switching among four kinds beside a
-// plain repaint of the screen; the camera roll (40,000 files that are no
+// large backup, which is chosen on the backup list: the scan with the
+// longest gap of a 10 ms timer; the showing of Call History (100,000 calls)
+// beside the program's read of that kind, and the memory it adds beside
+// what the records take; switching among four kinds beside a plain repaint
+// of the screen; the camera roll (40,000 files that are no
 // pictures) beside the thumbnail task alone, with the grid's cost per batch
 // early and late; and the memory of 5,000 real photos' thumbnails, filled
 // and scrolled from end to end.
@@ -57,14 +57,12 @@ app::Device* LargeDevice(MainFrameIDeviceBackup& frame) {
 void PressBack(RwRecoveryKindWindow& screen) { app::PressButton(screen, RwRecoveryKindWindow::ID_KIND_BACK); }
 
 // The reader's service, bound before the first frame, which then leaves it
-// bound for the cases' own reads of the large backup; once per process.
+// bound for the cases' own reads of the large backup; it looks where the
+// large backup lies.
 void PrepareOnce() {
-  static const bool prepared = [] {
-    LargeBackup::Get();
-    app::DomainIB::CreateService();
-    return true;
-  }();
-  (void)prepared;
+  if (app::DomainIB::Service() != nullptr) return;
+  LargeBackup::Get();
+  app::DomainIB::CreateService();
 }
 
 // The program started as it starts, its window shown and its backups listed.

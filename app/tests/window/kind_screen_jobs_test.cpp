@@ -196,7 +196,9 @@ TEST_F(KindScreenOnStandIn, ALaunchThatIsRefusedGivesEveryCountBack) {
   EXPECT_TRUE(service_.Queried().empty());
 
   // A backup read before: the thumbnails and an export are refused alike.
-  for (KindCode code = 0; code < Device::kKindCount; ++code) device().kind_lists[code] = std::make_unique<KindList>(code);
+  for (KindCode code = 0; code < Device::kKindCount; ++code) {
+    device().kind_lists[code] = std::make_unique<KindList>(code);
+  }
   device().kind_lists[KindCallHistory]->Add(std::make_unique<CallHistory>());
   auto photo = std::make_unique<Photo>();
   photo->path = wxString::FromUTF8(Path("beach.jpg"));
