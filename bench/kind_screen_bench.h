@@ -27,7 +27,7 @@ void PaintNow(wxWindow& window);
 void RegisterChatCases();
 void ReleaseChatCases();
 
-// The whole screen in its frame on the large backup: the scan, showing and
+// The whole screen in the program on the large backup: the scan, showing and
 // switching kinds, the camera roll's thumbnails and their memory.
 void RegisterKindCases();
 void ReleaseKindCases();

@@ -1,13 +1,15 @@
-// The data-kind screen's own cases, in its frame on the large backup: the
-// scan with the longest gap of a 10 ms timer; the showing of Call History
-// (100,000 calls) beside the program's read of that kind, and the memory it
-// adds beside what the records take; switching among four kinds beside a
-// plain repaint of the screen; the camera roll (40,000 files that are no
+// The data-kind screen's own cases, in the program started in-process on the
+// large backup, which is chosen on the backup list: the scan with the
+// longest gap of a 10 ms timer; the showing of Call History (100,000 calls)
+// beside the program's read of that kind, and the memory it adds beside
+// what the records take; switching among four kinds beside a plain repaint
+// of the screen; the camera roll (40,000 files that are no
 // pictures) beside the thumbnail task alone, with the grid's cost per batch
 // early and late; and the memory of 5,000 real photos' thumbnails, filled
 // and scrolled from end to end.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <wx/app.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
@@ -17,9 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "apptest/kind_screen_host.h"
+#include "apptest/program_moves.h"
 #include "domain/domain_ib.h"
-#include "domain/face_map.h"
 #include "domain/photo_thumbnail.h"
 #include "kind_screen_bench.h"
 #include "kit/backup_kit.h"
@@ -27,57 +28,59 @@
 #include "kv_ib.h"
 #include "large_backup_fixture.h"
 #include "resident_memory.h"
-#include "util/app_util.h"
 #include "util/task_counter.h"
 #include "util/task_events.h"
+#include "window/content/rw_recovery_kind_window.h"
+#include "window/content/rw_recovery_list_window.h"
+#include "window/main_app.h"
+#include "window/main_frame_idevice_backup.h"
 
 namespace bench::screen {
 namespace {
 
-using app::KindScreenHost;
+using app::MainFrameIDeviceBackup;
 using app::RwRecoveryKindWindow;
+using app::SelectKind;
 
-bool Idle(KindScreenHost& host) { return host.screen().pending_jobs() == 0 && host.Tasks().Pending() == 0; }
+bool Idle(MainFrameIDeviceBackup& frame) {
+  return frame.kind_window()->pending_jobs() == 0 && frame.Tasks().Pending() == 0;
+}
 
 // The Device of the large backup among the frame's.
-app::Device* LargeDevice(KindScreenHost& host) {
-  for (const auto& device : host.devices()) {
-    if (LargeBackup::Get().folder() == device->entry->folder) return device.get();
+app::Device* LargeDevice(MainFrameIDeviceBackup& frame) {
+  for (app::Device* device : frame.Backups()) {
+    if (LargeBackup::Get().folder() == device->entry->folder) return device;
   }
   return nullptr;
 }
 
-void SelectKind(RwRecoveryKindWindow& screen, int kind) { screen.tree()->SelectItem(screen.KindItem(kind), true); }
+void PressBack(RwRecoveryKindWindow& screen) { app::PressButton(screen, RwRecoveryKindWindow::ID_KIND_BACK); }
 
-void PressBack(RwRecoveryKindWindow& screen) {
-  wxCommandEvent click(wxEVT_BUTTON, RwRecoveryKindWindow::ID_KIND_BACK);
-  screen.GetEventHandler()->ProcessEvent(click);
+// The reader's service, bound before the first frame, which then leaves it
+// bound for the cases' own reads of the large backup; it looks where the
+// large backup lies.
+void PrepareOnce() {
+  if (app::DomainIB::Service() != nullptr) return;
+  LargeBackup::Get();
+  app::DomainIB::CreateService();
 }
 
-// The layout of the resource folder, and the reader's service, which looks
-// where the large backup lies; once per process.
-bool PrepareOnce() {
-  static const bool prepared = [] {
-    LargeBackup::Get();
-    app::DomainIB::CreateService();
-    return app::ParseFaceXml(app::AppUtil::GetResourceDir() + "/Themes/face.xml") == 0;
-  }();
-  return prepared;
+// The program started as it starts, its window shown and its backups listed.
+MainFrameIDeviceBackup* OpenFrame() {
+  PrepareOnce();
+  if (!app::MainApp::Start(*wxTheApp)) return nullptr;
+  auto* frame = dynamic_cast<MainFrameIDeviceBackup*>(wxTheApp->GetTopWindow());
+  PumpUntil([frame] { return frame->IsShownOnScreen(); });
+  Pump();  // the list screen asks for the backups on its first idle event
+  return frame;
 }
 
-// A frame shown on the display.
-KindScreenHost* OpenFrame() {
-  if (!PrepareOnce()) return nullptr;
-  auto* host = new KindScreenHost();
-  host->Show();
-  PumpUntil([host] { return host->screen().GetParent()->IsShownOnScreen(); });
-  return host;
-}
-
-void CloseFrame(KindScreenHost* host) {
-  wxWeakRef<wxFrame> frame(host);
-  host->RequestClose();
-  PumpUntil([&frame] { return !frame; });
+// The title bar's close, once the frame has gone.
+void CloseFrame(MainFrameIDeviceBackup* frame) {
+  wxWeakRef<MainFrameIDeviceBackup> alive(frame);
+  app::PressClose(*frame);
+  PumpUntil([&alive] { return !alive; });
+  app::MainApp::Finish();
 }
 
 // In front of the screen's handler: the time the screen takes for each
@@ -135,15 +138,15 @@ struct ScanFigures {
   double call_history_shown_ms = 0;
 };
 
-// The scan of the large backup through the screen, from choosing it until
-// every job has ended.
-ScanFigures Scan(KindScreenHost& host, app::Device& device) {
+// The scan of the large backup through the screen, from choosing it on the
+// list until every job has ended.
+ScanFigures Scan(MainFrameIDeviceBackup& frame, app::Device& device) {
   ScanFigures figures;
-  HandlerClock clock(host.screen());
+  HandlerClock clock(*frame.kind_window());
   GapTimer timer;
   const Clock::time_point start = Clock::now();
-  host.Choose(device);
-  PumpUntil([&host] { return Idle(host); });
+  app::ChooseBackup(frame, device);
+  PumpUntil([&frame] { return Idle(frame); });
   figures.scan_ms = MillisecondsSince(start);
   timer.Stop();
   figures.longest_gap_ms = timer.longest_ms();
@@ -151,7 +154,7 @@ ScanFigures Scan(KindScreenHost& host, app::Device& device) {
   return figures;
 }
 
-// The frame with the large backup scanned, for the cases after the scan.
+// The program with the large backup scanned, for the cases after the scan.
 class KindScene {
  public:
   static KindScene* Get() {
@@ -160,26 +163,26 @@ class KindScene {
   }
   static void Release() {
     if (scene_ == nullptr) return;
-    if (scene_->host_ != nullptr) CloseFrame(scene_->host_);
+    if (scene_->frame_ != nullptr) CloseFrame(scene_->frame_);
     delete scene_;
     scene_ = nullptr;
   }
 
-  KindScreenHost& host() { return *host_; }
-  RwRecoveryKindWindow& screen() { return host_->screen(); }
+  MainFrameIDeviceBackup& frame() { return *frame_; }
+  RwRecoveryKindWindow& screen() { return *frame_->kind_window(); }
   app::Device& device() { return *device_; }
   // The first showing of Call History in the process, at the scan's first list.
   double first_call_history_ms() const { return first_.call_history_shown_ms; }
 
  private:
-  KindScene() : host_(OpenFrame()) {
-    if (host_ == nullptr) return;
-    device_ = LargeDevice(*host_);
-    if (device_ != nullptr) first_ = Scan(*host_, *device_);
+  KindScene() : frame_(OpenFrame()) {
+    if (frame_ == nullptr) return;
+    device_ = LargeDevice(*frame_);
+    if (device_ != nullptr) first_ = Scan(*frame_, *device_);
   }
 
   static KindScene* scene_;
-  KindScreenHost* host_;
+  MainFrameIDeviceBackup* frame_;
   app::Device* device_ = nullptr;
   ScanFigures first_;
 };
@@ -214,22 +217,24 @@ double RepaintMs(RwRecoveryKindWindow& screen) {
   return MillisecondsSince(start);
 }
 
-// Each iteration is a whole scan in a frame of its own, on a fresh list.
+// Each iteration is a whole scan in a program window of its own, on a fresh
+// list.
 void ScanCase(benchmark::State& state) {
   double scan_ms = 0;
   double longest_gap_ms = 0;
   for (auto _ : state) {
-    KindScreenHost* host = OpenFrame();
-    app::Device* device = host != nullptr ? LargeDevice(*host) : nullptr;
+    MainFrameIDeviceBackup* frame = OpenFrame();
+    app::Device* device = frame != nullptr ? LargeDevice(*frame) : nullptr;
     if (device == nullptr) {
+      if (frame != nullptr) CloseFrame(frame);
       state.SkipWithError("the large backup is missing");
       return;
     }
-    const ScanFigures figures = Scan(*host, *device);
+    const ScanFigures figures = Scan(*frame, *device);
     state.SetIterationTime(figures.scan_ms / 1e3);
     scan_ms += figures.scan_ms;
     longest_gap_ms = std::max(longest_gap_ms, figures.longest_gap_ms);
-    CloseFrame(host);
+    CloseFrame(frame);
   }
   state.counters["longest_gap_ms"] = longest_gap_ms;
   state.counters["gap_ratio"] = longest_gap_ms / (scan_ms / double(state.iterations()));
@@ -357,18 +362,27 @@ double RunThumbnailsMs(app::KindList& photos) {
   return ms;
 }
 
-// The screen showing `device` again from the start: its photo grids empty.
-void ShowAgain(KindScreenHost& host, app::Device& device) {
-  PressBack(host.screen());
-  host.Choose(device);
-  PumpUntil([&host] { return Idle(host); });
+// The screen showing `device` again from the start, through Back and the
+// list: its photo grids empty.
+void ShowAgain(MainFrameIDeviceBackup& frame, app::Device& device) {
+  PressBack(*frame.kind_window());
+  app::ChooseBackup(frame, device);
+  PumpUntil([&frame] { return Idle(frame); });
+}
+
+// Hands the screen `device`, which no row of the backup list shows, as Next
+// hands it the chosen row's.
+void HandOver(MainFrameIDeviceBackup& frame, app::Device& device) {
+  app::RwRecoveryListWindow& list = *frame.list_window();
+  list.Hide();
+  static_cast<app::NolSubject&>(list).Notify(reinterpret_cast<intptr_t>(&device));
 }
 
 // Selection of a photo kind until its grid is filled, beside the task alone.
-double FillMs(KindScreenHost& host, int kind) {
+double FillMs(MainFrameIDeviceBackup& frame, int kind) {
   const Clock::time_point start = Clock::now();
-  SelectKind(host.screen(), kind);
-  PumpUntil([&host] { return Idle(host); });
+  SelectKind(*frame.kind_window(), kind);
+  PumpUntil([&frame] { return Idle(frame); });
   return MillisecondsSince(start);
 }
 
@@ -386,9 +400,9 @@ void CameraRollCase(benchmark::State& state) {
   for (auto _ : state) {
     task_ms += RunThumbnailsMs(photos);
     ForgetThumbnails(photos);
-    ShowAgain(scene->host(), scene->device());
+    ShowAgain(scene->frame(), scene->device());
     HandlerClock clock(scene->screen());
-    const double ms = FillMs(scene->host(), KindCameraRoll);
+    const double ms = FillMs(scene->frame(), KindCameraRoll);
     fill_ms += ms;
     state.SetIterationTime(ms / 1e3);
     const std::vector<double>& batches = clock.batch_ms();
@@ -467,7 +481,7 @@ void ThumbnailMemoryCase(benchmark::State& state) {
     state.SkipWithError("the large backup is missing");
     return;
   }
-  KindScreenHost& host = scene->host();
+  MainFrameIDeviceBackup& frame = scene->frame();
   double kib_per_photo = 0;
   double thumbnail_kib = 0;
   double bitmaps = 0;
@@ -475,17 +489,17 @@ void ThumbnailMemoryCase(benchmark::State& state) {
   for (auto _ : state) {
     RealPhotos real;
     std::unique_ptr<app::Device> device = real.MakeDevice();
-    PressBack(host.screen());
-    host.Choose(*device);
-    PumpUntil([&host] { return Idle(host); });
+    PressBack(*frame.kind_window());
+    HandOver(frame, *device);
+    PumpUntil([&frame] { return Idle(frame); });
     RestartPeakResident();
     const double before = ResidentMiB();
-    const double ms = FillMs(host, KindCameraRoll);
-    ScrollEndToEnd(*host.screen().camera_roll_grid());
+    const double ms = FillMs(frame, KindCameraRoll);
+    ScrollEndToEnd(*frame.kind_window()->camera_roll_grid());
     RestartPeakResident();
     kib_per_photo = (ResidentMiB() - before) * 1024 / kRealPhotos;
-    bitmaps = double(host.screen().thumbnail_bitmaps().size());
-    rows = host.screen().camera_roll_grid()->GetNumberRows();
+    bitmaps = double(frame.kind_window()->thumbnail_bitmaps().size());
+    rows = frame.kind_window()->camera_roll_grid()->GetNumberRows();
     size_t bytes = 0;
     const app::KindList& photos = *device->kind_lists[KindCameraRoll];
     for (size_t i = 0; i < photos.size(); ++i) {
@@ -494,7 +508,7 @@ void ThumbnailMemoryCase(benchmark::State& state) {
     }
     thumbnail_kib = double(bytes) / 1024 / kRealPhotos;
     state.SetIterationTime(ms / 1e3);
-    ShowAgain(host, scene->device());
+    ShowAgain(frame, scene->device());
   }
   state.counters["photos"] = kRealPhotos;
   state.counters["kib_per_photo"] = kib_per_photo;

@@ -1,6 +1,8 @@
 // BvGrid: the two mouse rules and the small row, column and cell operations.
 #include "window/bv_grid.h"
 
+#include <wx/settings.h>
+
 #include <algorithm>
 
 namespace app {
@@ -33,7 +35,21 @@ bool BvGrid::Create(wxWindow* parent, int id, const wxPoint& pos, const wxSize& 
   // Below this width wxGrid ignores SetColSize.
   SetColMinimalAcceptableWidth(1);
   GetGridWindow()->Bind(wxEVT_LEFT_DOWN, &BvGrid::OnGridWindowLeftDown, this);
+  GetGridWindow()->Bind(wxEVT_SET_FOCUS, &BvGrid::OnGridWindowFocus, this);
+  GetGridWindow()->Bind(wxEVT_KILL_FOCUS, &BvGrid::OnGridWindowFocus, this);
+  UseSelectionText(HasFocus());
   return true;
+}
+
+void BvGrid::OnGridWindowFocus(wxFocusEvent& event) {
+  UseSelectionText(event.GetEventType() == wxEVT_SET_FOCUS);
+  // wxGrid's own handler repaints the selection in the colours of the focus.
+  event.Skip();
+}
+
+void BvGrid::UseSelectionText(bool focused) {
+  SetSelectionForeground(focused ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
+                                 : GetDefaultCellTextColour());
 }
 
 void BvGrid::OnCellLeftClick(wxGridEvent& event) {

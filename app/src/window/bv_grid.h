@@ -1,5 +1,6 @@
 // The program's one grid: wxGrid with two mouse rules (Ctrl+click toggles a
-// row in the selection, a click below the last row clears it) and the row,
+// row in the selection, a click below the last row clears it), a selection
+// that stays readable while another window has the focus, and the row,
 // column and cell operations that the screens use in place of the raw
 // wxGrid ones. GUI thread only.
 #pragma once
@@ -15,8 +16,9 @@ class BvGrid : public wxGrid {
          long style = wxWANTS_CHARS, const wxString& name = wxGridNameStr);
 
   // The grid, its smallest column width 1 (so that 1-pixel placeholder
-  // columns keep their width) and the press rule of its cell window; false
-  // when the grid could not be created.
+  // columns keep their width), the press rule of its cell window and the
+  // selection's text colour by focus; false when the grid could not be
+  // created.
   bool Create(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
               long style = wxWANTS_CHARS, const wxString& name = wxGridNameStr);
 
@@ -41,6 +43,10 @@ class BvGrid : public wxGrid {
  private:
   void OnCellLeftClick(wxGridEvent& event);
   void OnGridWindowLeftDown(wxMouseEvent& event);
+  // Without the focus wxGrid draws the selection on a light grey, where the
+  // selection's white text hardly shows: the cells' own text colour then.
+  void OnGridWindowFocus(wxFocusEvent& event);
+  void UseSelectionText(bool focused);
 
   wxDECLARE_CLASS(BvGrid);
   wxDECLARE_EVENT_TABLE();

@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "kit/backup_kit.h"
 
@@ -97,10 +98,26 @@ void WriteZip(const std::string& path, const std::vector<std::pair<std::string, 
 
 wxString Hex(const wxColour& colour) { return colour.GetAsString(wxC2S_HTML_SYNTAX); }
 
-wxString HexAt(const wxImage& image, int x, int y) {
-  return Hex(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)));
-}
+wxString HexAt(const wxImage& image, int x, int y) { return Hex(ColourAt(image, x, y)); }
 
 wxImage Pixels(const wxBitmap& bitmap) { return bitmap.ConvertToImage(); }
+
+wxColour ColourAt(const wxImage& image, int x, int y) {
+  return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+double Luminance(const wxColour& colour) {
+  auto linear = [](unsigned char c) {
+    const double s = c / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.Red()) + 0.7152 * linear(colour.Green()) + 0.0722 * linear(colour.Blue());
+}
+
+double ContrastRatio(const wxColour& a, const wxColour& b) {
+  const double first = Luminance(a);
+  const double second = Luminance(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
 
 }  // namespace app

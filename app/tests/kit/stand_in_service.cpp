@@ -2,6 +2,7 @@
 #include "apptest/stand_in_service.h"
 
 #include <chrono>
+#include <utility>
 
 #include "domain/domain_ib.h"
 
@@ -29,6 +30,12 @@ StandInService::~StandInService() {
 }
 
 void StandInService::SetResult(KindCode code, std::function<plist_t()> make) { results_[code] = std::move(make); }
+
+void StandInService::ListEntry(std::string name) {
+  device_name_ = std::move(name);
+  entry_.deviceName = device_name_.data();
+  listed_ = true;
+}
 
 void StandInService::HoldAt(KindCode code) { hold_ = code; }
 
@@ -62,7 +69,7 @@ plist_t StandInService::QueryKind(BackupEntry*, KindCode code) {
   return found == self.results_.end() ? nullptr : found->second();
 }
 
-BackupEntry* StandInService::ScanBackups() { return nullptr; }
+BackupEntry* StandInService::ScanBackups() { return current->listed_ ? &current->entry_ : nullptr; }
 
 void StandInService::FreeBackups(BackupEntry*) {}
 

@@ -1,16 +1,20 @@
 // The controls under real X input and on the screen: what GTK delivers to a
 // button while its press holds the pointer, hovering, a label dragging its
-// window, and the pieces painted at erase time read back from the screen.
+// window, the pieces painted at erase time read back from the screen, and a
+// grid's selection with and without the focus.
 #include <gtest/gtest.h>
 
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "apptest/mouse.h"
 #include "apptest/picture_kit.h"
 #include "apptest/render.h"
+#include "window/bv_grid.h"
 #include "window/my_static_text.h"
 #include "window/pm_hyperlink_ctrl.h"
 #include "window/rw_bitmap_button.h"
@@ -59,10 +63,35 @@ class OnScreenTest : public testing::Test {
     return {HexAt(image, 10, 10), HexAt(image, 30, 10)};
   }
 
+  void ClickAt(const wxPoint& screen) {
+    MoveTo(screen);
+    input_.MouseClick();
+    wxtest::PumpUntil([] { return !wxGetMouseState().LeftIsDown(); });
+  }
+
   ShownFrame frame_;
   wxUIActionSimulator input_;
   int clicks_ = 0;
 };
+
+// The ground of a grid row: the colour at the middle of its right end,
+// where no text reaches.
+wxColour RowGround(const wxImage& image, const wxRect& row) {
+  return ColourAt(image, row.GetRight() - 2, row.y + row.height / 2);
+}
+
+// The contrast of the text in `area` of `image` against the area's ground:
+// that of the pixel farthest from it.
+double TextContrast(const wxImage& image, const wxRect& area) {
+  const wxColour ground = RowGround(image, area);
+  double most = 1;
+  for (int y = area.GetTop(); y <= area.GetBottom(); ++y) {
+    for (int x = area.GetLeft(); x <= area.GetRight(); ++x) {
+      most = std::max(most, ContrastRatio(ground, ColourAt(image, x, y)));
+    }
+  }
+  return most;
+}
 
 TEST_F(OnScreenTest, AHoveredButtonShowsItsCurrentImageAndLeavesIt) {
   RwBitmapButton* button = MakeButton();
@@ -131,6 +160,34 @@ TEST_F(OnScreenTest, LabelsPaintTheirPiecesAtEraseTime) {
   EXPECT_FALSE(InkBox(ScreenPixels(*label), {left, right}).IsEmpty()) << "the text over the piece";
   EXPECT_TRUE(wxtest::PumpUntil([&] { return HexAt(ScreenPixels(*link), 0, 0) == Hex(kPiece); }));
   EXPECT_FALSE(InkBox(ScreenPixels(*link), {kPiece}).IsEmpty());
+}
+
+TEST_F(OnScreenTest, ASelectedRowStaysReadableWithoutTheFocus) {
+  constexpr int kRow = 24;
+  auto* grid = new BvGrid(frame_.get(), wxID_ANY, wxPoint(10, 10), wxSize(200, 3 * kRow));
+  grid->CreateGrid(3, 1, wxGrid::wxGridSelectRows);
+  grid->SetColLabelSize(0);
+  grid->SetRowLabelSize(0);
+  grid->SetColSize(0, 200);
+  grid->SetDefaultRowSize(kRow, true);
+  for (int row = 0; row < 3; ++row) grid->SetCellValue(row, 0, "Maya's Phone");
+  auto* other = new wxTextCtrl(frame_.get(), wxID_ANY, "", wxPoint(10, 120), wxSize(200, 30));
+  wxtest::Pump();
+  const wxRect second(0, kRow, 200, kRow - 1);  // the row less its grid line
+
+  ClickAt(grid->GetGridWindow()->GetScreenPosition() + wxPoint(150, kRow + kRow / 2));
+  ASSERT_TRUE(wxtest::PumpUntil([grid] { return grid->HasFocus() && grid->IsInSelection(1, 0); }));
+  // GTK's own white on its selection blue reaches 3.9.
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return TextContrast(ScreenPixels(*grid->GetGridWindow()), second) >= 3; }));
+  const wxColour focused = RowGround(ScreenPixels(*grid->GetGridWindow()), second);
+
+  other->SetFocus();
+  ASSERT_TRUE(wxtest::PumpUntil([grid] { return !grid->HasFocus(); }));
+  // wxGrid greys a selection without the focus; its text stays readable.
+  EXPECT_TRUE(wxtest::PumpUntil(
+      [&] { return RowGround(ScreenPixels(*grid->GetGridWindow()), second) != focused; }));
+  EXPECT_TRUE(grid->IsInSelection(1, 0));
+  EXPECT_GE(TextContrast(ScreenPixels(*grid->GetGridWindow()), second), 3);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-// KindScreenTest: the frame's life and the user's moves.
+// KindScreenTest: the user's moves on the started program.
 #include "kind_screen_fixture.h"
 
 #include <wx/checkbox.h>
 
-#include "domain/face_map.h"
-#include "util/app_util.h"
-#include "util/image_util.h"
+#include "apptest/program_moves.h"
+#include "window/content/rw_recovery_list_window.h"
 #include "window/folder_dialog.h"
 #include "wxtest/wx_test.h"
 
@@ -20,26 +19,12 @@ int ExpectMessageBox::OnInvoked(wxMessageDialog* dialog) const {
   return wxID_OK;
 }
 
-void KindScreenTest::SetUpTestSuite() {
-  ImageUtil::RegisterHandlers();
-  AppUtil::Init();
-  ASSERT_EQ(ParseFaceXml(AppUtil::GetResourceDir() + "/Themes/face.xml"), 0);
-}
-
-void KindScreenTest::TearDownTestSuite() { FaceMapClear(); }
-
 void KindScreenTest::TearDown() {
   FolderDialog::SetChooser({});
-  if (host_ != nullptr) {
+  if (!FrameGone()) {
     EXPECT_TRUE(CloseFrame());
   }
-}
-
-void KindScreenTest::OpenFrame() {
-  host_ = new KindScreenHost();
-  frame_ = host_;
-  host_->Show();
-  wxtest::Pump();
+  ProgramTest::TearDown();
 }
 
 bool KindScreenTest::CloseFrame() {
@@ -47,24 +32,37 @@ bool KindScreenTest::CloseFrame() {
   return WaitGone();
 }
 
-void KindScreenTest::RequestClose() { host_->RequestClose(); }
+void KindScreenTest::RequestClose() { PressClose(*frame()); }
 
 bool KindScreenTest::WaitGone() {
-  const bool gone = wxtest::PumpUntil([this] { return !frame_; });
-  if (gone) host_ = nullptr;
-  return gone;
+  return wxtest::PumpUntil([this] { return FrameGone(); });
+}
+
+Device* KindScreenTest::DeviceNamed(const wxString& name) const {
+  for (Device* device : frame()->Backups()) {
+    if (device->name == name) return device;
+  }
+  return nullptr;
+}
+
+void KindScreenTest::Choose(Device& device) {
+  ASSERT_TRUE(ChooseBackup(*frame(), device)) << "the list shows the backup";
+  EXPECT_FALSE(frame()->list_window()->IsShown());
+  EXPECT_TRUE(screen().IsShown());
 }
 
 void KindScreenTest::ChooseAndWait(Device& device) {
-  host_->Choose(device);
+  Choose(device);
   EXPECT_TRUE(WaitIdle());
 }
 
-bool KindScreenTest::Idle() { return screen().pending_jobs() == 0 && host_->Tasks().Pending() == 0; }
+bool KindScreenTest::Idle() { return screen().pending_jobs() == 0 && frame()->Tasks().Pending() == 0; }
 
-bool KindScreenTest::WaitIdle() { return wxtest::PumpUntil([this] { return Idle(); }); }
+bool KindScreenTest::WaitIdle() {
+  return wxtest::PumpUntil([this] { return Idle(); });
+}
 
-void KindScreenTest::SelectKind(int kind) { screen().tree()->SelectItem(screen().KindItem(kind), true); }
+void KindScreenTest::SelectKind(int kind) { app::SelectKind(screen(), kind); }
 
 void KindScreenTest::ClickCell(BvGrid& grid, int row, int col) {
   wxGridEvent click(grid.GetId(), wxEVT_GRID_CELL_LEFT_CLICK, &grid, row, col);
@@ -80,10 +78,7 @@ void KindScreenTest::CheckAll(bool value) {
   box.GetEventHandler()->ProcessEvent(click);
 }
 
-void KindScreenTest::Press(int button_id) {
-  wxCommandEvent click(wxEVT_BUTTON, button_id);
-  screen().GetEventHandler()->ProcessEvent(click);
-}
+void KindScreenTest::Press(int button_id) { PressButton(screen(), button_id); }
 
 void KindScreenTest::Recover(std::optional<wxString> folder) {
   FolderDialog::SetChooser([folder](wxWindow*, const wxString& message) {

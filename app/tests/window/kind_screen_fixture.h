@@ -1,23 +1,20 @@
-// What the data-kind screen's tests share: the screen in its frame on the
-// shipped theme and layout, over the reader's service or a stand-in, and the
-// user's moves (choosing a backup, selecting a kind, clicking a cell or a
-// button, Check All). The frame is the one thing to change when the main
-// frame holds the screen: OpenFrame makes it, CloseFrame closes it as the
-// title bar does and waits until it is gone.
+// What the data-kind screen's tests share: the program started in-process as
+// it starts (ProgramTest) on the shipped theme and layout, over the reader's
+// service or a stand-in, and the user's moves: choosing a backup on the
+// list (its row selected, Next pressed), selecting a kind, clicking a cell
+// or a button, Check All, and closing the window with the title bar's close
+// button, which goes through the frame's close.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
-#include <wx/weakref.h>
 
-#include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "apptest/kind_screen_host.h"
 #include "domain/kind_obj.h"
+#include "main_window_kit.h"
 #include "window/content/rw_recovery_kind_window.h"
 
 namespace app {
@@ -36,37 +33,39 @@ class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessage
   wxString caption_;
 };
 
-class KindScreenTest : public testing::Test {
+class KindScreenTest : public ProgramTest {
  protected:
-  // The shipped layout and theme of the build tree, the program's resources.
-  static void SetUpTestSuite();
-  static void TearDownTestSuite();
+  // Closes the window when the test has not, and waits until it is gone.
   void TearDown() override;
 
-  // The frame over the backups that the service finds, shown.
-  void OpenFrame();
-  // Closes the frame as the title bar does; true once it is gone, which is
-  // once every task has ended.
+  // Starts the program; the list screen shows the backups the service finds.
+  void OpenFrame() { Start(); }
+  // Closes the window as the title bar's close button does; true once it
+  // is gone, which is once every task has ended.
   bool CloseFrame();
-  // The two halves of CloseFrame.
+  // The two halves of CloseFrame: the window hides and its tasks are asked
+  // to stop (during a modal loop: once the loop returns), then it goes.
   void RequestClose();
   bool WaitGone();
-  bool FrameGone() const { return !frame_; }
 
-  KindScreenHost& host() { return *host_; }
-  RwRecoveryKindWindow& screen() { return host_->screen(); }
+  RwRecoveryKindWindow& screen() { return *frame()->kind_window(); }
+  // The frame's Device of the backup of that device name; NULL for none.
+  Device* DeviceNamed(const wxString& name) const;
 
-  // Hands `device` to the screen, as the backup list does, and waits until
-  // every job it started has ended.
+  // The user chooses `device` on the backup list: its row selected, Next
+  // pressed. The list hides and the data-kind screen shows it.
+  void Choose(Device& device);
+  // Choose, then wait until every job it started has ended.
   void ChooseAndWait(Device& device);
   // True once no job of the screen and no task of the frame is pending.
   bool Idle();
   bool WaitIdle();
 
-  // The user's moves.
+  // The user's moves on the data-kind screen.
   void SelectKind(int kind);
   void ClickCell(BvGrid& grid, int row, int col);
   void CheckAll(bool value);
+  // A click on the screen's button `button_id`; a disabled one takes none.
   void Press(int button_id);
   // Recover, with the folder dialog answering `folder` (nothing: Cancel).
   void Recover(std::optional<wxString> folder);
@@ -75,10 +74,6 @@ class KindScreenTest : public testing::Test {
   std::vector<wxString> Titles(BvGrid& grid);
   std::vector<int> Widths(BvGrid& grid);
   std::vector<wxString> RowTexts(int row);
-
- private:
-  KindScreenHost* host_ = nullptr;
-  wxWeakRef<wxFrame> frame_;
 };
 
 }  // namespace app

@@ -85,15 +85,18 @@ struct PictureFile {
 const PictureFile kPictures[] = {
     {"beach.jpg", true}, {"logo.png", true}, {"broken.png", false}, {"notes.txt", false}};
 
+// The program over a stand-in service whose one backup is the computer's.
 class KindScreenOnStandIn : public KindScreenTest {
  protected:
   KindScreenOnStandIn() {
-    device_.entry = service_.entry();
+    service_.ListEntry("Stand-in Phone");
     for (KindCode code = 0; code < Device::kKindCount; ++code) service_.SetResult(code, [] { return Array({}); });
     service_.SetResult(KindCallHistory, [] {
       return Array({Dict({{"name", Str("Ann Lee")}, {"address", Str("+1 555 0100")}}),
                     Dict({{"name", Str("Bo Chen")}}), Dict({{"name", Str("Cy Diaz")}})});
     });
+    // The pictures are drawn before the program's start registers the handlers.
+    ImageUtil::RegisterHandlers();
     const std::string red = EncodeImage(SolidImage(640, 480, wxColour(220, 30, 30)), wxBITMAP_TYPE_JPEG);
     const std::string green = EncodeImage(SolidImage(150, 150, wxColour(30, 160, 90)), wxBITMAP_TYPE_PNG);
     kit::WriteFile(Path("beach.jpg"), red);
@@ -102,7 +105,13 @@ class KindScreenOnStandIn : public KindScreenTest {
     kit::WriteFile(Path("notes.txt"), "Call the plumber on Monday.\n");
     kit::WriteFile(Path("held.gate"), ImageGate::kContents);
   }
-  void SetUp() override { OpenFrame(); }
+  void SetUp() override {
+    OpenFrame();
+    ASSERT_EQ(frame()->Backups().size(), 1u);
+  }
+
+  // The frame's Device of the stand-in's backup.
+  Device& device() { return *frame()->Backups().front(); }
 
   std::string Path(const char* name) const { return pictures_.path() + "/" + name; }
 
@@ -124,13 +133,12 @@ class KindScreenOnStandIn : public KindScreenTest {
   // Declared so that the frame (closed in TearDown) goes before them.
   kit::TempDir pictures_{"kind screen pictures"};
   StandInService service_;
-  Device device_;
 };
 
 TEST_F(KindScreenOnStandIn, TheGaugeCountsTheListsAndBackWaitsForTheWholeScan) {
   EventSpy spy(screen());
   service_.HoldAt(KindCallHistory);
-  host().Choose(device_);
+  Choose(device());
   ASSERT_TRUE(wxtest::PumpUntil([this] { return service_.Holding(); }));
   EXPECT_EQ(screen().gauge()->GetValue(), 0);
   EXPECT_FALSE(screen().back_button()->IsEnabled());
@@ -157,7 +165,7 @@ TEST_F(KindScreenOnStandIn, TheGaugeCountsTheListsAndBackWaitsForTheWholeScan) {
 TEST_F(KindScreenOnStandIn, AnExportDuringTheScanIsAnEleventhJob) {
   EventSpy spy(screen());
   service_.HoldAt(KindCalendar);  // after call history, notes and Safari
-  host().Choose(device_);
+  Choose(device());
   ASSERT_TRUE(wxtest::PumpUntil([this] { return service_.Holding() && screen().pending_jobs() == 7; }));
   EXPECT_EQ(screen().gauge()->GetValue(), 30);
   ClickCell(*screen().list_grid(), 0, 0);
@@ -179,8 +187,8 @@ TEST_F(KindScreenOnStandIn, AnExportDuringTheScanIsAnEleventhJob) {
 }
 
 TEST_F(KindScreenOnStandIn, ALaunchThatIsRefusedGivesEveryCountBack) {
-  host().Tasks().RequestStop();
-  host().Choose(device_);
+  frame()->Tasks().RequestStop();
+  Choose(device());
   EXPECT_EQ(screen().pending_jobs(), 0);
   EXPECT_EQ(screen().total_jobs(), 0);
   EXPECT_TRUE(screen().back_button()->IsEnabled());
@@ -188,12 +196,15 @@ TEST_F(KindScreenOnStandIn, ALaunchThatIsRefusedGivesEveryCountBack) {
   EXPECT_TRUE(service_.Queried().empty());
 
   // A backup read before: the thumbnails and an export are refused alike.
-  for (KindCode code = 0; code < Device::kKindCount; ++code) device_.kind_lists[code] = std::make_unique<KindList>(code);
-  device_.kind_lists[KindCallHistory]->Add(std::make_unique<CallHistory>());
+  for (KindCode code = 0; code < Device::kKindCount; ++code) {
+    device().kind_lists[code] = std::make_unique<KindList>(code);
+  }
+  device().kind_lists[KindCallHistory]->Add(std::make_unique<CallHistory>());
   auto photo = std::make_unique<Photo>();
   photo->path = wxString::FromUTF8(Path("beach.jpg"));
-  device_.kind_lists[KindCameraRoll]->Add(std::move(photo));
-  host().Choose(device_);
+  device().kind_lists[KindCameraRoll]->Add(std::move(photo));
+  Press(RwRecoveryKindWindow::ID_KIND_BACK);
+  Choose(device());
   EXPECT_EQ(screen().current_kind(), KindCallHistory);
   ClickCell(*screen().list_grid(), 0, 0);
   Recover(wxString("/tmp"));
@@ -207,7 +218,7 @@ TEST_F(KindScreenOnStandIn, ALaunchThatIsRefusedGivesEveryCountBack) {
 TEST_F(KindScreenOnStandIn, PhotosComeInBatchesIntoTheirCells) {
   SetPhotos(KindCameraRoll, 45);
   SetPhotos(KindPhotoStream, 43);
-  ChooseAndWait(device_);
+  ChooseAndWait(device());
   EventSpy spy(screen());
   struct Case {
     KindCode kind;
@@ -233,7 +244,7 @@ TEST_F(KindScreenOnStandIn, PhotosComeInBatchesIntoTheirCells) {
     EXPECT_EQ(screen().gauge()->GetValue(), 100);
     EXPECT_TRUE(screen().back_button()->IsEnabled());
 
-    const KindList& photos = *device_.kind_lists[c.kind];
+    const KindList& photos = *device().kind_lists[c.kind];
     EXPECT_EQ(c.grid->GetNumberRows(), 9);
     for (int row = 0; row < 9; ++row) {
       for (int col = 0; col < kPhotosPerRow; ++col) {
@@ -256,10 +267,10 @@ TEST_F(KindScreenOnStandIn, PhotosComeInBatchesIntoTheirCells) {
 
 TEST_F(KindScreenOnStandIn, APhotoShowsItsPictureOrTheFallbackOnce) {
   SetPhotos(KindCameraRoll, 8);
-  ChooseAndWait(device_);
+  ChooseAndWait(device());
   SelectKind(KindCameraRoll);
   ASSERT_TRUE(WaitIdle());
-  const KindList& photos = *device_.kind_lists[KindCameraRoll];
+  const KindList& photos = *device().kind_lists[KindCameraRoll];
   const Photo& beach = *RecordAt<Photo>(photos, 0);
   ASSERT_NE(beach.thumbnail, nullptr);
   EXPECT_EQ(beach.thumbnail->size(), wxSize(100, 75));
@@ -286,7 +297,7 @@ TEST_F(KindScreenOnStandIn, APhotoShowsItsPictureOrTheFallbackOnce) {
 
 TEST_F(KindScreenOnStandIn, ASecondVisitFillsThePhotosAtOnceWithoutATask) {
   SetPhotos(KindCameraRoll, 12);
-  ChooseAndWait(device_);
+  ChooseAndWait(device());
   SelectKind(KindCameraRoll);
   ASSERT_TRUE(WaitIdle());
   ClickCell(*screen().camera_roll_grid(), 0, 1);
@@ -294,7 +305,7 @@ TEST_F(KindScreenOnStandIn, ASecondVisitFillsThePhotosAtOnceWithoutATask) {
   EXPECT_EQ(screen().camera_roll_grid()->GetNumberRows(), 0);
 
   EventSpy spy(screen());
-  host().Choose(device_);
+  Choose(device());
   SelectKind(KindCameraRoll);
   EXPECT_TRUE(Idle());
   BvGrid& grid = *screen().camera_roll_grid();
@@ -310,7 +321,7 @@ TEST_F(KindScreenOnStandIn, ASecondVisitFillsThePhotosAtOnceWithoutATask) {
 TEST_F(KindScreenOnStandIn, PhotoTicksStopAtTheLastPhoto) {
   SetPhotos(KindCameraRoll, 12);
   SetPhotos(KindPhotoStream, 3);
-  ChooseAndWait(device_);
+  ChooseAndWait(device());
   SelectKind(KindCameraRoll);
   ASSERT_TRUE(WaitIdle());
   BvGrid& grid = *screen().camera_roll_grid();
@@ -336,10 +347,10 @@ TEST_F(KindScreenOnStandIn, PhotoTicksStopAtTheLastPhoto) {
 
 TEST_F(KindScreenOnStandIn, ClosingDuringTheScanWaitsForItsLastList) {
   service_.HoldAt(KindSafari);
-  host().Choose(device_);
+  Choose(device());
   ASSERT_TRUE(wxtest::PumpUntil([this] { return service_.Holding(); }));
   RequestClose();
-  EXPECT_FALSE(host().IsShown());
+  EXPECT_FALSE(frame()->IsShown());
   wxtest::Pump();
   EXPECT_FALSE(FrameGone());
   service_.Release();
@@ -351,7 +362,7 @@ TEST_F(KindScreenOnStandIn, ClosingDuringTheScanWaitsForItsLastList) {
 TEST_F(KindScreenOnStandIn, ClosingDuringAThumbnailRunStopsIt) {
   ImageGate gate;
   SetPhotos(KindCameraRoll, 60, 25);
-  ChooseAndWait(device_);
+  ChooseAndWait(device());
   SelectKind(KindCameraRoll);
   ASSERT_TRUE(gate.WaitEntered());
   RequestClose();
@@ -362,7 +373,7 @@ TEST_F(KindScreenOnStandIn, ClosingDuringAThumbnailRunStopsIt) {
 }
 
 TEST_F(KindScreenOnStandIn, ClosingDuringAnExportLetsItEndAndTellsItsFailuresOnStandardError) {
-  ChooseAndWait(device_);
+  ChooseAndWait(device());
   CheckAll(true);
   kit::TempDir dir("below a file");
   kit::WriteFile(dir.path() + "/calls.txt", "a file, not a folder");
@@ -374,7 +385,7 @@ TEST_F(KindScreenOnStandIn, ClosingDuringAnExportLetsItEndAndTellsItsFailuresOnS
 }
 
 TEST_F(KindScreenOnStandIn, ClosingInTheFolderDialogStartsNoExport) {
-  ChooseAndWait(device_);
+  ChooseAndWait(device());
   ClickCell(*screen().list_grid(), 0, 0);
   kit::TempDir out("never written");
   FolderDialog::SetChooser([this, &out](wxWindow*, const wxString&) {

@@ -3,17 +3,21 @@
 // set-ups, the background and Back's greyed look; and a theme without the
 // buttons' pictures.
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/weakref.h>
 
 #include <string>
 #include <vector>
 
-#include "apptest/kind_screen_host.h"
 #include "apptest/picture_kit.h"
 #include "apptest/render.h"
 #include "apptest/stand_in_service.h"
 #include "apptest/theme_fixture.h"
 #include "kv_ib.h"
+#include "util/app_util.h"
 #include "window/content/kind_columns.h"
+#include "window/content/rw_recovery_kind_window.h"
+#include "window/main_frame_idevice_backup.h"
 #include "wxtest/wx_test.h"
 
 namespace app {
@@ -49,20 +53,26 @@ std::vector<ThemeEntry> Pictures(bool buttons) {
   return entries;
 }
 
-// The screen of a stand-in frame; the frame goes with the object.
+// The screen as the main frame builds it on the test theme and layout (the
+// frame made as the program makes it, without the shipped layout that the
+// program's start-up would read over the test's); the frame is closed, and
+// gone, with the object.
 class Built {
  public:
-  explicit Built(bool buttons) : theme_(Pictures(buttons), kFace), host_(new KindScreenHost()) { host_->Show(); }
-  ~Built() {
-    host_->Destroy();
-    wxtest::Pump();
+  explicit Built(bool buttons) : theme_(Pictures(buttons), kFace), frame_(new MainFrameIDeviceBackup()) {
+    EXPECT_TRUE(frame_->CreateFrame(ID_MAIN_FRAME, GetProductName()));
+    frame_->Show();
   }
-  RwRecoveryKindWindow& screen() { return host_->screen(); }
+  ~Built() {
+    frame_->Close();
+    EXPECT_TRUE(wxtest::PumpUntil([this] { return !frame_; }));
+  }
+  RwRecoveryKindWindow& screen() { return *frame_->kind_window(); }
 
  private:
   StandInService service_;
   ThemeFixture theme_;
-  KindScreenHost* host_;
+  wxWeakRef<MainFrameIDeviceBackup> frame_;
 };
 
 wxRect RectOf(const wxWindow& window) { return wxRect(window.GetPosition(), window.GetSize()); }
@@ -140,6 +150,49 @@ TEST(KindScreenLayout, TheGridsAreSetUpForTheirItems) {
     EXPECT_EQ(photos->GetDefaultRowSize(), 140);
     EXPECT_EQ(photos->GetSelectionMode(), wxGrid::wxGridSelectCells);
     for (int col = 0; col < 5; ++col) EXPECT_EQ(photos->GetColSize(col), 112) << col;
+  }
+}
+
+// The ink of `title` drawn by the list grid's title renderer into a column
+// of the label row, given the rectangle wxGrid gives a native title (the
+// column less 2 pixels all round).
+wxRect TitleInk(BvGrid& grid, const wxString& title) {
+  const wxSize column(140, grid.GetColLabelSize());
+  wxBitmap bitmap(column.x, column.y, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    const wxGridColumnHeaderRenderer& titles = grid.GetTable()->GetAttrProvider()->GetColumnHeaderRenderer(0);
+    titles.DrawLabel(grid, dc, title, wxRect(wxPoint(0, 0), column).Deflate(2), wxALIGN_CENTRE, wxALIGN_CENTRE,
+                     wxHORIZONTAL);
+  }
+  return InkBox(bitmap.ConvertToImage(), {*wxWHITE});
+}
+
+// The ink of `title` drawn whole in the grid's label font.
+wxRect WholeInk(BvGrid& grid, const wxString& title) {
+  wxBitmap bitmap(200, 60, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetFont(grid.GetLabelFont());
+    dc.SetTextForeground(grid.GetLabelTextColour());
+    dc.DrawText(title, 10, 10);
+  }
+  return InkBox(bitmap.ConvertToImage(), {*wxWHITE});
+}
+
+TEST(KindScreenLayout, TheColumnTitlesStandWholeInTheirLowRow) {
+  Built built(true);
+  BvGrid& grid = *built.screen().list_grid();
+  ASSERT_EQ(grid.GetColLabelSize(), 12);
+  for (const char* title : {"Type", "Photo Number", "Job Title", "Staus", "Date Time"}) {
+    const wxRect ink = TitleInk(grid, title);
+    const wxRect whole = WholeInk(grid, title);
+    EXPECT_EQ(ink.GetSize(), whole.GetSize()) << title << ": nothing cut off";
+    EXPECT_LE(ink.GetBottom(), grid.GetColLabelSize() - 2) << title << ": above the header's bottom line";
   }
 }
 

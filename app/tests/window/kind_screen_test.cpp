@@ -15,6 +15,7 @@
 #include "kit/sample_backup.h"
 #include "../export_test_kit.h"
 #include "kind_screen_fixture.h"
+#include "window/content/rw_recovery_list_window.h"
 #include "kv_ib.h"
 #include "util/app_util.h"
 #include "window/folder_dialog.h"
@@ -54,23 +55,21 @@ class CountingService {
 };
 CountingService* CountingService::current_ = nullptr;
 
+// The program on the sample backups, written once for the suite, over the
+// reader's service bound before the frame, which then leaves it alone.
 class KindScreenOnSamples : public KindScreenTest {
  protected:
   static void SetUpTestSuite() {
-    KindScreenTest::SetUpTestSuite();
     root_ = new kit::BackupRoot();
     counts_ = kit::WriteSampleBackups(root_->root());
   }
-  static void TearDownTestSuite() {
-    delete root_;
-    KindScreenTest::TearDownTestSuite();
-  }
+  static void TearDownTestSuite() { delete root_; }
   void SetUp() override {
     DomainIB::CreateService();
     counting_ = std::make_unique<CountingService>();
     OpenFrame();
-    full_ = host().DeviceNamed(kFullName);
-    bare_ = host().DeviceNamed(kBareName);
+    full_ = DeviceNamed(kFullName);
+    bare_ = DeviceNamed(kBareName);
     ASSERT_NE(full_, nullptr);
     ASSERT_NE(bare_, nullptr);
   }
@@ -89,6 +88,8 @@ class KindScreenOnSamples : public KindScreenTest {
 
   static kit::BackupRoot* root_;
   static kit::SampleCounts counts_;
+  // The program looks where the samples are, not in the test's own folder.
+  kit::ScopedEnv samples_{"XDG_DATA_HOME", root_->dataHome().c_str()};
   std::unique_ptr<CountingService> counting_;
   Device* full_ = nullptr;
   Device* bare_ = nullptr;
@@ -289,13 +290,13 @@ TEST_F(KindScreenOnSamples, BackThenTheSameBackupShowsItAgainWithoutAScan) {
   ASSERT_TRUE(WaitIdle());
   EXPECT_EQ(screen().photos_grid()->GetNumberRows(), (counts_.photoStream + 4) / 5);
   Press(RwRecoveryKindWindow::ID_KIND_BACK);
-  EXPECT_EQ(host().backs(), 1);
+  EXPECT_TRUE(frame()->list_window()->IsShown());
   EXPECT_FALSE(screen().IsShown());
   EXPECT_EQ(screen().photos_grid()->GetNumberRows(), 0);
   EXPECT_EQ(screen().list_grid()->GetNumberRows(), 0);
   EXPECT_EQ(screen().tree()->GetItemText(screen().KindItem(KindNote)), "Notes (0)");
 
-  host().Choose(*full_);
+  Choose(*full_);
   EXPECT_TRUE(screen().IsShown());
   EXPECT_TRUE(Idle());
   EXPECT_EQ(counting_->queries(), int(Device::kKindCount));
@@ -318,7 +319,7 @@ TEST_F(KindScreenOnSamples, AnotherBackupStartsWithNothingShown) {
   Press(RwRecoveryKindWindow::ID_KIND_BACK);
 
   // Until its first list arrives, nothing of the last backup may be acted on.
-  host().Choose(*bare_);
+  Choose(*bare_);
   EXPECT_EQ(screen().current_kind(), -1);
   EXPECT_EQ(screen().active_grid(), nullptr);
   CheckAll(true);

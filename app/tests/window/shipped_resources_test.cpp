@@ -9,7 +9,6 @@
 #include <wx/settings.h>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -112,26 +111,15 @@ wxFont GuiFont(int points) {
   return font;
 }
 
-// The relative luminance and contrast ratio of the web's accessibility rules.
-double Luminance(unsigned char red, unsigned char green, unsigned char blue) {
-  auto linear = [](unsigned char c) {
-    const double s = c / 255.0;
-    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
-}
-
 // The lowest contrast of `ink` against the pixels of `area` (clipped to the
 // picture); 1, none, without a picture.
 double LeastContrast(const wxImage& picture, wxRect area, const wxColour& ink) {
   if (!picture.IsOk()) return 1;
   area.Intersect(wxRect(picture.GetSize()));
-  const double text = Luminance(ink.Red(), ink.Green(), ink.Blue());
   double least = 21;
   for (int y = area.GetTop(); y <= area.GetBottom(); ++y) {
     for (int x = area.GetLeft(); x <= area.GetRight(); ++x) {
-      const double ground = Luminance(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y));
-      least = std::min(least, (std::max(text, ground) + 0.05) / (std::min(text, ground) + 0.05));
+      least = std::min(least, ContrastRatio(ink, ColourAt(picture, x, y)));
     }
   }
   return least;

@@ -26,9 +26,33 @@ class RowTickRenderer : public RwPhotoCheckCellRender {
   const KindListTable& table_;
 };
 
+// The columns' titles in the label row, which is lower than GTK's header:
+// wxGrid centres a native title in the row less 2 pixels all round and cuts
+// off what stands out of that, the lower part of small text in a 12-pixel
+// row. Here a title is centred on the whole row above the header's bottom
+// line.
+class TitleRenderer : public wxGridColumnHeaderRendererDefault {
+ public:
+  void DrawLabel(const wxGrid& grid, wxDC& dc, const wxString& value, const wxRect& rect, int horizAlign,
+                 int vertAlign, int textOrientation) const override {
+    const wxRect row(rect.x, 0, rect.width, std::max(1, grid.GetColLabelSize() - 1));
+    wxGridColumnHeaderRendererDefault::DrawLabel(grid, dc, value, row, horizAlign, vertAlign, textOrientation);
+  }
+};
+
+// Gives the grid the titles' renderer; the cells' attributes are the table's.
+class TitleProvider : public wxGridCellAttrProvider {
+ public:
+  const wxGridColumnHeaderRenderer& GetColumnHeaderRenderer(int) override { return titles_; }
+
+ private:
+  TitleRenderer titles_;
+};
+
 }  // namespace
 
 KindListTable::KindListTable() : tick_attr_(new wxGridCellAttr()), text_attr_(new wxGridCellAttr()) {
+  SetAttrProvider(new TitleProvider());
   tick_attr_->SetRenderer(new RowTickRenderer(*this));
   tick_attr_->SetReadOnly();
   text_attr_->SetAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);

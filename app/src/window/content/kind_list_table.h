@@ -2,8 +2,8 @@
 // list order (row i is record i), its columns those of the kind's layout, and
 // each cell's text is read from the record when the grid draws it, so that
 // showing 100,000 calls copies no text. It keeps one tick per row, drawn
-// with the row's first value by the check renderer, and the columns' titles.
-// GUI thread only.
+// with the row's first value by the check renderer, and the columns' titles,
+// which it draws whole in the grid's low label row. GUI thread only.
 #pragma once
 
 #include <wx/grid.h>

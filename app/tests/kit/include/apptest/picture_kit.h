@@ -37,6 +37,13 @@ wxString Hex(const wxColour& colour);
 wxString HexAt(const wxImage& image, int x, int y);
 // The bitmap's pixels as an image, to read back.
 wxImage Pixels(const wxBitmap& bitmap);
+// The colour of a pixel.
+wxColour ColourAt(const wxImage& image, int x, int y);
+
+// The relative luminance of a colour and the contrast ratio of two (1 to
+// 21), by the web's accessibility rules.
+double Luminance(const wxColour& colour);
+double ContrastRatio(const wxColour& a, const wxColour& b);
 
 }  // namespace app
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,9 @@ class StandInService {
 
   // A backup entry for Devices made by hand.
   BackupEntry* entry() { return &entry_; }
+  // ScanBackups gives entry() as the computer's one backup, of a device
+  // named `name`; without this call it gives none.
+  void ListEntry(std::string name);
 
  private:
   static plist_t QueryKind(BackupEntry* entry, KindCode code);
@@ -47,6 +51,8 @@ class StandInService {
   DataRecoveryService record_;
   DataRecoveryService* previous_;
   BackupEntry entry_{};
+  std::string device_name_;
+  bool listed_ = false;
   std::map<KindCode, std::function<plist_t()>> results_;
   mutable std::mutex mutex_;
   std::condition_variable released_;

@@ -1,0 +1,43 @@
+// The user's moves: the events of the clicks, sent where the clicks go.
+#include "apptest/program_moves.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "window/bv_grid.h"
+#include "window/content/rw_recovery_kind_window.h"
+#include "window/content/rw_recovery_list_window.h"
+#include "window/main_frame_idevice_backup.h"
+#include "window/title_window.h"
+
+namespace app {
+
+bool ChooseBackup(MainFrameIDeviceBackup& frame, const Device& device) {
+  RwRecoveryListWindow& list = *frame.list_window();
+  const std::vector<Device*>& backups = list.backups();
+  const auto found = std::find(backups.begin(), backups.end(), &device);
+  if (!list.IsShown() || found == backups.end()) return false;
+  list.grid()->SelectRow(int(found - backups.begin()));
+  return PressButton(list, RwRecoveryListWindow::ID_LIST_NEXT);
+}
+
+bool PressButton(wxWindow& window, int id) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (child->GetId() != id) continue;
+    if (!child->IsEnabled()) return false;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(child);
+    child->ProcessWindowEvent(click);
+    return true;
+  }
+  return false;
+}
+
+void SelectKind(RwRecoveryKindWindow& screen, int kind) { screen.tree()->SelectItem(screen.KindItem(kind), true); }
+
+void PressClose(MainFrameIDeviceBackup& frame) {
+  PressButton(*frame.title_window(), TitleWindow::ID_TITLE_CLOSE);
+  frame.GetEventHandler()->ProcessPendingEvents();
+}
+
+}  // namespace app
