@@ -37,6 +37,18 @@ wxFont ArialFont(int points) {
 
 bool IsPhotoKind(int kind) { return kind == KindCameraRoll || kind == KindPhotoStream; }
 
+// What the item grids share: cells shown but never edited, no frame around
+// the current one (every cell is read-only, so neither highlight pen may
+// draw), no resizing by dragging, the native column labels.
+void SetReadOnlyLook(BvGrid* grid) {
+  grid->HideCellEditControl();
+  grid->EnableEditing(true);
+  grid->SetCellHighlightPenWidth(0);
+  grid->SetCellHighlightROPenWidth(0);
+  grid->EnableDragGridSize(false);
+  grid->SetUseNativeColLabels(true);
+}
+
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(RwRecoveryKindWindow, wxControl);
@@ -112,13 +124,7 @@ void RwRecoveryKindWindow::SetupListGrid(BvGrid* grid) {
   // The skin's face at the size that fits a date in the 130-pixel columns.
   grid->SetDefaultCellFont(ArialFont(kListCellPoints));
   grid->SetSelectionMode(wxGrid::wxGridSelectRows);
-  grid->HideCellEditControl();
-  grid->EnableEditing(true);
-  // Every cell is read-only: neither highlight pen may frame the current one.
-  grid->SetCellHighlightPenWidth(0);
-  grid->SetCellHighlightROPenWidth(0);
-  grid->EnableDragGridSize(false);
-  grid->SetUseNativeColLabels(true);
+  SetReadOnlyLook(grid);
   // Native labels take the native header's height; the skin's row is lower.
   grid->SetColLabelSize(kListLabelHeight);
   for (int col = 0; col < kListColumns; ++col) AddColumn(grid, _("."), 1, true);
@@ -143,12 +149,7 @@ void RwRecoveryKindWindow::SetupPhotoGrid(BvGrid* grid) {
   // A camera's file name fits beside the check box.
   grid->SetDefaultCellFont(ArialFont(kPhotoCellPoints));
   grid->SetSelectionMode(wxGrid::wxGridSelectCells);
-  grid->HideCellEditControl();
-  grid->EnableEditing(true);
-  grid->SetCellHighlightPenWidth(0);
-  grid->SetCellHighlightROPenWidth(0);
-  grid->EnableDragGridSize(false);
-  grid->SetUseNativeColLabels(true);
+  SetReadOnlyLook(grid);
   for (int col = 0; col < kPhotosPerRow; ++col) AddColumn(grid, ".", kPhotoColumnWidth, true);
   grid->SetColLabelSize(0);
 }
