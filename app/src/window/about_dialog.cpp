@@ -14,6 +14,7 @@
 #include "window/rounded_shape.h"
 #include "window/rw_bitmap_button.h"
 #include "window/skin_button.h"
+#include "window/skin_font.h"
 
 namespace app {
 namespace {
@@ -41,11 +42,6 @@ wxEND_EVENT_TABLE()
 
 AboutDialog::AboutDialog() = default;
 
-wxFont AboutDialog::DialogFont(int pointSize, wxFontWeight weight, bool underlined) {
-  return wxFont(pointSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, underlined, "Arial",
-                wxFONTENCODING_ISO8859_1);
-}
-
 AboutDialog::~AboutDialog() { DestroyChildren(); }
 
 wxString AboutDialog::RightsText() {
@@ -60,7 +56,7 @@ bool AboutDialog::Create(const wxBitmap* background, wxWindow* parent, int id, c
   const wxSize size = GetSize();
   for (const auto& [text, y] : {std::pair<wxString, int>(GetProductName() + " " + GetVersion(), kVersionY),
                                 std::pair<wxString, int>(RightsText(), kRightsY)}) {
-    MyStaticText* line = AddLabel(text, DialogFont(9, wxFONTWEIGHT_NORMAL), wxDefaultPosition);
+    MyStaticText* line = AddLabel(text, SkinFont(9, wxFONTWEIGHT_NORMAL), wxDefaultPosition);
     line->Move((size.x - line->GetSize().x) / 2, y);
     CutPieceFor(line);
   }
@@ -70,7 +66,7 @@ bool AboutDialog::Create(const wxBitmap* background, wxWindow* parent, int id, c
                theDomainOption != nullptr ? theDomainOption->GetProductPageUrl() : wxString(), wxDefaultPosition);
   // Centred at its size in the dialog's font, in line with the lines above,
   // over the piece cut at that place.
-  link->SetFont(DialogFont(9, wxFONTWEIGHT_NORMAL, true));
+  link->SetFont(SkinFont(9, wxFONTWEIGHT_NORMAL, true));
   link->Move((size.x - link->GetSize().x) / 2, kLinkY);
   const wxRect linkRect = link->GetRect();
   link->SetBackgroundBitmap(
@@ -112,7 +108,7 @@ void AboutDialog::CreateTitleBar() {
   RwBitmapButton* minimize = NewSkinButton(
       this, ID_DIALOG_MINIMIZE, kMinimizeButtonImages,
       [closeX](const wxSize& button) { return wxPoint(closeX - button.x - 1, kTitleButtonsY); }, ground);
-  title_label_ = AddLabel("About", DialogFont(10, wxFONTWEIGHT_BOLD), kTitlePosition, this);
+  title_label_ = AddLabel("About", SkinFont(10, wxFONTWEIGHT_BOLD), kTitlePosition, this);
   title_label_->SetForegroundColour(*wxWHITE);
   title_label_->SetSize(
       AtLeastOnePixel(wxSize(minimize->GetPosition().x - kTitlePosition.x, title_label_->GetSize().y)));

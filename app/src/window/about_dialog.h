@@ -40,9 +40,6 @@ class AboutDialog : public wxDialog {
   static wxString RightsText();
 
  protected:
-  // The skin's face, "Arial", at `pointSize`.
-  static wxFont DialogFont(int pointSize, wxFontWeight weight, bool underlined = false);
-
   // The skin without contents: the dialog at its background's size, shaped,
   // with its title bar. False, with nothing made, without a background, or
   // when the dialog could not be made.

@@ -4,6 +4,7 @@
 
 #include "window/my_static_text.h"
 #include "window/skin_button.h"
+#include "window/skin_font.h"
 
 namespace app {
 namespace {
@@ -53,8 +54,8 @@ void RwInfoDialog::CreateRows() {
       {"Contains:", &RwInfoDialog::contains_text_},
       {"Description:", &RwInfoDialog::description_text_},
   };
-  const wxFont labelFont = DialogFont(10, wxFONTWEIGHT_BOLD);
-  const wxFont valueFont = DialogFont(10, wxFONTWEIGHT_NORMAL);
+  const wxFont labelFont = SkinFont(10, wxFONTWEIGHT_BOLD);
+  const wxFont valueFont = SkinFont(10, wxFONTWEIGHT_NORMAL);
   const int width = GetSize().x;
   int fieldX = 0;
   int fieldWidth = 0;

@@ -13,6 +13,7 @@
 #include "window/option_pages.h"
 #include "window/rw_bitmap_button.h"
 #include "window/skin_button.h"
+#include "window/skin_font.h"
 
 namespace app {
 namespace {
@@ -27,11 +28,6 @@ constexpr int kIconX = 20;
 constexpr int kTextX = 100;
 constexpr int kMakerY = 8;
 constexpr int kProductBottomMargin = 8;
-
-wxFont ProductFont() {
-  return wxFont(20, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial",
-                wxFONTENCODING_ISO8859_1);
-}
 
 wxFont MakerFont() {
   wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
@@ -90,7 +86,7 @@ void RwToolbar::Render(wxDC& dc) {
   dc.SetTextForeground(FaceLookup::Colour("/face/toolwindow/textcolour"));
   const wxString maker = GetCompanyName();
   const wxString product = ProductText(GetProductName(), maker);
-  dc.SetFont(ProductFont());
+  dc.SetFont(SkinFont(20, wxFONTWEIGHT_BOLD));
   dc.DrawText(product, kTextX, height_ - dc.GetTextExtent(product).y - kProductBottomMargin);
   dc.SetFont(MakerFont());
   dc.DrawText(maker, kTextX, kMakerY);

@@ -14,6 +14,7 @@
 #include "window/content/kind_columns.h"
 #include "window/content/kind_records.h"
 #include "window/content/photo_cells.h"
+#include "window/skin_font.h"
 
 namespace app {
 namespace {
@@ -29,11 +30,6 @@ constexpr int kPhotoCellPoints = 8;
 // Enough bitmaps for the cells that one photo grid shows, and for scrolling
 // back a little.
 constexpr size_t kThumbnailBitmaps = 60;
-
-wxFont ArialFont(int points) {
-  return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial",
-                wxFONTENCODING_ISO8859_1);
-}
 
 bool IsPhotoKind(int kind) { return kind == KindCameraRoll || kind == KindPhotoStream; }
 
@@ -120,9 +116,9 @@ void RwRecoveryKindWindow::SetupListGrid(BvGrid* grid) {
   grid->SetRowLabelSize(0);
   grid->SetDefaultRowSize(36, false);
   grid->SetScrollLineX(1);
-  grid->SetLabelFont(ArialFont(FaceLookup::PointSize("/face/kindwindow/grid-label")));
+  grid->SetLabelFont(SkinFont(FaceLookup::PointSize("/face/kindwindow/grid-label")));
   // The skin's face at the size that fits a date in the 130-pixel columns.
-  grid->SetDefaultCellFont(ArialFont(kListCellPoints));
+  grid->SetDefaultCellFont(SkinFont(kListCellPoints));
   grid->SetSelectionMode(wxGrid::wxGridSelectRows);
   SetReadOnlyLook(grid);
   // Native labels take the native header's height; the skin's row is lower.
@@ -145,9 +141,9 @@ void RwRecoveryKindWindow::SetupPhotoGrid(BvGrid* grid) {
   grid->SetRowLabelSize(32);
   grid->SetDefaultRowSize(140, false);
   grid->SetScrollLineX(1);
-  grid->SetLabelFont(ArialFont(9));
+  grid->SetLabelFont(SkinFont(9));
   // A camera's file name fits beside the check box.
-  grid->SetDefaultCellFont(ArialFont(kPhotoCellPoints));
+  grid->SetDefaultCellFont(SkinFont(kPhotoCellPoints));
   grid->SetSelectionMode(wxGrid::wxGridSelectCells);
   SetReadOnlyLook(grid);
   for (int col = 0; col < kPhotosPerRow; ++col) AddColumn(grid, ".", kPhotoColumnWidth, true);

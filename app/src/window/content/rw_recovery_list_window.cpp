@@ -12,6 +12,7 @@
 #include "window/my_static_text.h"
 #include "window/rw_pdf_item_grid_cell_renderer.h"
 #include "window/skin_button.h"
+#include "window/skin_font.h"
 #include "window/window_host.h"
 
 namespace app {
@@ -24,10 +25,6 @@ constexpr int kColLabelHeight = 12;
 
 constexpr ButtonImages kNextImages = {"image/base/next-normal.png", "image/base/next-current.png",
                                       "image/base/next-pressed.png"};
-
-wxFont ArialFont(int pointSize, wxFontWeight weight) {
-  return wxFont(pointSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false, "Arial", wxFONTENCODING_ISO8859_1);
-}
 
 }  // namespace
 
@@ -68,11 +65,11 @@ void RwRecoveryListWindow::CreateDescriptions() {
   const wxString firstFont = "/face/listwindow/description1/font";
   const wxString secondFont = "/face/listwindow/description2/font";
   AddDescription("Select an iTunes backup file of your iOS device below to scan.", "/face/listwindow/description1",
-                 ArialFont(FaceLookup::PointSize(firstFont),
+                 SkinFont(FaceLookup::PointSize(firstFont),
                            FaceLookup::Bold(firstFont) ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL));
   AddDescription(
       "If your iOS device is not listed here, it may be because iTunes has not made backup for the device.",
-      "/face/listwindow/description2", ArialFont(FaceLookup::PointSize(secondFont), wxFONTWEIGHT_NORMAL));
+      "/face/listwindow/description2", SkinFont(FaceLookup::PointSize(secondFont), wxFONTWEIGHT_NORMAL));
 }
 
 void RwRecoveryListWindow::AddDescription(const wxString& text, const wxString& key, const wxFont& font) {
@@ -91,7 +88,7 @@ void RwRecoveryListWindow::SetupGrid() {
   grid_->SetRowLabelSize(0);
   grid_->SetDefaultRowSize(36, false);
   grid_->SetScrollLineX(1);
-  grid_->SetLabelFont(ArialFont(FaceLookup::PointSize("/face/listwindow/grid-label"), wxFONTWEIGHT_NORMAL));
+  grid_->SetLabelFont(SkinFont(FaceLookup::PointSize("/face/listwindow/grid-label"), wxFONTWEIGHT_NORMAL));
   grid_->SetSelectionMode(wxGrid::wxGridSelectRows);
   grid_->HideCellEditControl();
   // Every cell is made read-only when it is filled.
