@@ -24,4 +24,13 @@ using PartialExtents = std::function<std::vector<int>(const wxString& text)>;
 // `measure` is called at most once, with the text's line ends as blanks.
 wxArrayString WrapText(const wxString& text, int width, const PartialExtents& measure);
 
+// A text wrapped into lines, and the height of its tallest line.
+struct WrappedText {
+  wxArrayString lines;
+  int line_height = 0;
+};
+
+// How a layout has its texts wrapped: `text` at `width` pixels.
+using LineWrap = std::function<WrappedText(const wxString& text, int width)>;
+
 }  // namespace app
