@@ -125,7 +125,12 @@ TEST_F(FaceMapTest, ABrokenFileKeepsWhatCameBeforeTheError) {
        {{"/face/a", 1, 0, 0, 0}, {"/face/b", 2, 0, 0, 0}, {"/face/b/c", 3, 0, 0, 0}}},
       {"not XML", "just text", "syntax error at line 1 ->", {}},
       {"an element left open at the end is not reported", "<face><a x=\"1\"/><b>", "", {{"/face/a", 1, 0, 0, 0}}},
+      {"a tag cut off at the end is not reported", "<face><a x=\"1\"/><b x=", "", {{"/face/a", 1, 0, 0, 0}}},
+      {"a character cut off at the end is not reported", "<face><a x=\"1\"/>\xC3", "", {{"/face/a", 1, 0, 0, 0}}},
       {"an empty file", "", "", {}},
+      // Expat finds this only once it knows that nothing follows.
+      {"text after the outermost element at the end", "<face><a x=\"1\"/></face>\nrest",
+       "junk after document element at line 2 ->", {{"/face/a", 1, 0, 0, 0}}},
       ErrorPastTheFirstPiece(),
   };
   for (const MalformedCase& c : cases) {

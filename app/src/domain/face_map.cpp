@@ -106,6 +106,26 @@ struct ParserFree {
   void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
 };
 
+// The errors that only say the file ended before the document did: an
+// element left open (or none at all), a token or a character cut off. The
+// layout keeps what was read, and they go unreported.
+bool EndsTooEarly(XML_Error error) {
+  switch (error) {
+    case XML_ERROR_NO_ELEMENTS:
+    case XML_ERROR_UNCLOSED_TOKEN:
+    case XML_ERROR_PARTIAL_CHAR:
+    case XML_ERROR_UNCLOSED_CDATA_SECTION:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ReportError(XML_Parser parser, const std::string& path) {
+  std::fprintf(stderr, "%s at line %lu ->%s\n", XML_ErrorString(XML_GetErrorCode(parser)),
+               static_cast<unsigned long>(XML_GetCurrentLineNumber(parser)), path.c_str());
+}
+
 }  // namespace
 
 FaceRectMap* const FaceMap = &theFaceMap;
@@ -126,13 +146,16 @@ int ParseFaceXml(const wxString& path) {
   char piece[kPieceSize];
   for (size_t got; (got = std::fread(piece, 1, sizeof piece, file.get())) > 0;) {
     if (XML_Parse(parser.get(), piece, static_cast<int>(got), XML_FALSE) == XML_STATUS_ERROR) {
-      std::fprintf(stderr, "%s at line %lu ->%s\n", XML_ErrorString(XML_GetErrorCode(parser.get())),
-                   static_cast<unsigned long>(XML_GetCurrentLineNumber(parser.get())), utf8Path.c_str());
-      break;
+      ReportError(parser.get(), utf8Path);
+      return 0;
     }
   }
-  // An error found only here (an element left open at the end) is not reported.
-  XML_Parse(parser.get(), nullptr, 0, XML_TRUE);
+  // Expat may keep a large token until more input comes, so the final call
+  // can find any error; only a file that ends too early goes unreported.
+  if (XML_Parse(parser.get(), nullptr, 0, XML_TRUE) == XML_STATUS_ERROR &&
+      !EndsTooEarly(XML_GetErrorCode(parser.get()))) {
+    ReportError(parser.get(), utf8Path);
+  }
   return 0;
 }
 
