@@ -75,10 +75,16 @@ void BM_ExportMessages(benchmark::State& state) {
   task.list = &list;
   task.positions = AllPositions(list.size());
   task.folder = wxString::FromUTF8(out.path());
+  const std::string page = out.path() + "/Messages.html";
   for (auto _ : state) {
+    // The export never replaces a page: the last one would send this one to
+    // the next free name.
+    state.PauseTiming();
+    std::filesystem::remove(page);
+    state.ResumeTiming();
     if (app::DomainExport::ExportMessages(task) != 0) state.SkipWithError("the page was not written");
   }
-  state.counters["bytes"] = double(std::filesystem::file_size(out.path() + "/Messages.html"));
+  state.counters["bytes"] = double(std::filesystem::file_size(page));
 }
 
 void WriteCell(rapidjson::Writer<rapidjson::StringBuffer>& writer, const std::string& text) {

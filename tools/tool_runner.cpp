@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 
@@ -42,18 +43,30 @@ int Run(const std::string& dir, const std::vector<std::string>& folders, const W
   return 0;
 }
 
+void PrintUsage(FILE* to, const char* program) {
+  std::fprintf(to, "usage: %s DIR\nwrites into %s; a DIR whose name begins with '-' is given as ./-name\n", program,
+               kit::BackupRootOf("DIR").c_str());
+}
+
 }  // namespace
 
 int RunBackupTool(int argc, char** argv, const std::vector<std::string>& folders, const WriteBackups& write) {
-  if (argc != 2 || argv[1][0] == '\0') {
-    std::fprintf(stderr, "usage: %s DIR\nwrites into %s\n", argc > 0 ? argv[0] : "tool",
-                 kit::BackupRootOf("DIR").c_str());
+  const char* program = argc > 0 ? argv[0] : "tool";
+  const char* argument = argc == 2 ? argv[1] : "";
+  if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
+    PrintUsage(stdout, program);
+    return 0;
+  }
+  // An option that is not known must not become a folder's name.
+  if (argc != 2 || *argument == '\0' || *argument == '-') {
+    if (*argument == '-') std::fprintf(stderr, "%s: unknown option %s\n", program, argument);
+    PrintUsage(stderr, program);
     return 2;
   }
   try {
-    return Run(argv[1], folders, write);
+    return Run(argument, folders, write);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+    std::fprintf(stderr, "%s: %s\n", program, error.what());
     return 1;
   }
 }

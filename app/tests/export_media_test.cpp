@@ -1,5 +1,6 @@
 // Copies of voice memos and photos: every file lands inside the chosen
-// folder, under a distinct name, with its bytes; kinds 8 and 9 alike.
+// folder, under a name that nothing there had, with its bytes; kinds 8 and 9
+// alike.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -15,23 +16,24 @@
 namespace app {
 namespace {
 
-// Record names as a backup may give them, and where each copy must land.
+// Record names as a backup may give them, and where each copy must land in a
+// folder that holds a file of the user's called IMG_0001.JPG.
 const std::pair<std::string, std::string> kNames[] = {
-    {"IMG_0001.JPG", "IMG_0001.JPG"},
     {"IMG_0001.JPG", "IMG_0001 (2).JPG"},
+    {"IMG_0001.JPG", "IMG_0001 (3).JPG"},
     {"../../escape.jpg", "escape.jpg"},
     {"..\\..\\escape.jpg", "escape (2).jpg"},
     {"/tmp/abs.png", "abs.png"},
     {"..", "hash5"},
     {"", "hash6"},
     {"new\nline\x7F.mov", "newline.mov"},
-    {"IMG_0001.JPG", "IMG_0001 (3).JPG"},
+    {"IMG_0001.JPG", "IMG_0001 (4).JPG"},
 };
 
 class ExportMediaTest : public testing::TestWithParam<int> {
  protected:
   ExportMediaTest() {
-    kit::WriteFile(out_ + "/IMG_0001.JPG", "there before");
+    kit::WriteFile(out_ + "/IMG_0001.JPG", "the user's");
     for (size_t i = 0; i < std::size(kNames); ++i) {
       const std::string source = backup_ + "/hash" + std::to_string(i);
       kit::WriteFile(source, "bytes of file " + std::to_string(i));
@@ -77,14 +79,14 @@ TEST_P(ExportMediaTest, EveryFileInsideTheFolderUnderItsOwnName) {
   const std::string backup_before = kit::TreeDigest(backup_);
   ASSERT_EQ(Export(), 0);
 
-  std::map<std::string, std::string> expected;
+  std::map<std::string, std::string> expected{{"IMG_0001.JPG", "the user's"}};
   for (size_t i = 0; i < std::size(kNames); ++i) expected[kNames[i].second] = "bytes of file " + std::to_string(i);
   std::vector<std::string> names;
   for (const auto& [name, bytes] : expected) {
     names.push_back(name);
     EXPECT_EQ(kit::ReadFile(out_ + "/" + name), bytes) << name;
   }
-  EXPECT_EQ(ListFolder(out_), names);  // the file there before was replaced
+  EXPECT_EQ(ListFolder(out_), names);
   EXPECT_EQ(ListFolder(dir_.path()), (std::vector<std::string>{"backup", "out"}));
   EXPECT_EQ(kit::TreeDigest(backup_), backup_before);
 }

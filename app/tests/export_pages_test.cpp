@@ -1,6 +1,7 @@
 // The page of each text kind, read back cell by cell: header row, item rows
-// with their numbers and further rows, page name and title, and data that
-// stays inside its script whatever the records hold.
+// with their numbers and further rows, page name and title, data that stays
+// inside its script whatever the records hold, and a page name that the
+// folder holds already left to its file.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -147,6 +148,21 @@ TEST_P(ExportPageTest, WritesTheChosenItemsCellByCell) {
   EXPECT_EQ(data.find("\xE2\x80\xA8"), std::string::npos);
   EXPECT_EQ(data.find("\xE2\x80\xA9"), std::string::npos);
   EXPECT_EQ(ParseRows(data), c.rows);
+}
+
+// A file that has the page's name, the user's own or an earlier export's,
+// stays as it is; the page takes the next free name.
+TEST_P(ExportPageTest, KeepsAFileThatHasThePagesName) {
+  const PageCase& c = GetParam();
+  kit::TempDir out("export pages");
+  const std::string page = c.page;
+  const std::string numbered = page.substr(0, page.rfind('.')) + " (2).html";
+  kit::WriteFile(out.path() + "/" + page, "mine");
+  const KindList list = c.records();
+  ASSERT_EQ(c.run(MakeTask(c.kind, list, c.positions, out.path())), 0);
+  EXPECT_EQ(ListFolder(out.path()), (std::vector<std::string>{numbered, page}));
+  EXPECT_EQ(kit::ReadFile(out.path() + "/" + page), "mine");
+  EXPECT_EQ(ParseRows(PageData(kit::ReadFile(out.path() + "/" + numbered))), c.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,9 +1,13 @@
 // The export as the data-kind screen runs it: a counted task on its own
 // thread whose last act is the done event with the number of chosen items
-// that could not be exported.
+// that could not be exported; and exports into one folder, one after another
+// or at once, that keep each other's files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "domain/domain_export.h"
@@ -71,6 +75,57 @@ TEST_F(ExportTaskTest, APlaceOutsideItsListOrAListOfAnotherKindFails) {
   EXPECT_EQ(Run(KindNote, photos_, {0, 1}, Folder("wrong notes")), 2);
   EXPECT_EQ(Run(KindCameraRoll, notes_, {0}, Folder("wrong photos")), 1);
   EXPECT_EQ(ListFolder(dir_.path() + "/wrong photos"), (std::vector<std::string>{".keep"}));
+}
+
+TEST_F(ExportTaskTest, ALaterExportKeepsWhatAnEarlierOneWrote) {
+  const std::string folder = Folder("twice");
+  EXPECT_EQ(Run(KindNote, notes_, {0, 1}, folder), 0);
+  EXPECT_EQ(Run(KindNote, notes_, {2}, folder), 0);
+  EXPECT_EQ(Run(KindCameraRoll, photos_, {0}, folder), 0);
+  EXPECT_EQ(Run(KindPhotoStream, photos_, {0}, folder), 0);
+  EXPECT_EQ(ListFolder(folder),
+            (std::vector<std::string>{".keep", "IMG (2).JPG", "IMG.JPG", "Notes (2).html", "Notes.html"}));
+  EXPECT_EQ(ParseRows(PageData(kit::ReadFile(folder + "/Notes.html"))).size(), 3u);
+  EXPECT_EQ(ParseRows(PageData(kit::ReadFile(folder + "/Notes (2).html"))).size(), 2u);
+}
+
+// Exports into one folder at the same time never take one name: each page
+// and each copy stands whole under a name of its own.
+TEST_F(ExportTaskTest, ExportsAtOnceTakeNamesOfTheirOwn) {
+  const std::string folder = Folder("at once");
+  const int threads = 4;
+  const int rounds = 25;
+  std::atomic<bool> go{false};
+  std::atomic<int> failures{0};
+  std::vector<std::thread> exporters;
+  for (int t = 0; t < threads; ++t) {
+    exporters.emplace_back([&] {
+      while (!go) std::this_thread::yield();
+      for (int round = 0; round < rounds; ++round) {
+        failures += DomainExport::ExportNotes(MakeTask(KindNote, notes_, {0}, folder));
+        failures += DomainExport::ExportPhotos(MakeTask(KindCameraRoll, photos_, {0}, folder));
+      }
+    });
+  }
+  go = true;
+  for (std::thread& exporter : exporters) exporter.join();
+  EXPECT_EQ(failures, 0);
+
+  std::vector<std::string> expected = {".keep", "IMG.JPG", "Notes.html"};
+  for (int number = 2; number <= threads * rounds; ++number) {
+    expected.push_back("IMG (" + std::to_string(number) + ").JPG");
+    expected.push_back("Notes (" + std::to_string(number) + ").html");
+  }
+  std::sort(expected.begin(), expected.end());
+  ASSERT_EQ(ListFolder(folder), expected);
+  for (const std::string& name : expected) {
+    const std::string bytes = kit::ReadFile(folder + "/" + name);
+    if (name.front() == 'I') {
+      EXPECT_EQ(bytes, "jpeg") << name;
+    } else if (name.front() == 'N') {
+      EXPECT_EQ(ParseRows(PageData(bytes)).size(), 2u) << name;
+    }
+  }
 }
 
 TEST_F(ExportTaskTest, NothingChosenOrNoKindWritesNothingAndStillReports) {

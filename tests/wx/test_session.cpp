@@ -39,9 +39,11 @@ bool DisplayAnswers() {
 
 TestSession::TestSession() {
   // X11 for shaped windows; a fixed theme and in-memory settings so that the
-  // user's desktop never shows through; no accessibility bus to wait for.
+  // user's desktop never shows through; scroll bars beside the contents, as
+  // the program has them; no accessibility bus to wait for.
   Set("GDK_BACKEND", "x11");
   Set("GTK_THEME", "Adwaita");
+  Set("GTK_OVERLAY_SCROLLING", "0");
   Set("GSETTINGS_BACKEND", "memory");
   Set("NO_AT_BRIDGE", "1");
   UseTemporaryHome();

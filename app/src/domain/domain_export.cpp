@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 #include "domain/export_json.h"
-#include "domain/media_name.h"
 #include "kv_ib.h"
 #include "kv_track.h"
 #include "util/app_util.h"
@@ -56,7 +55,8 @@ int ExportPage(const ExportTask& task, const Page& page, std::initializer_list<c
       add_rows(table, *record, int(i) + 1);
     }
     const std::string data = DomainExport::ToJson(table);
-    written = DomainExport::FillTemplate(TemplatePath(), ToUtf8(task.folder) + page.name, data, page.title);
+    OutputNames names;
+    written = DomainExport::FillTemplate(TemplatePath(), ToUtf8(task.folder) + page.name, data, page.title, names);
   });
   return finished && written ? missing : int(task.positions.size());
 }
@@ -102,12 +102,12 @@ void AddReminder(ExportTable& table, const Calendar& reminder, int) {
                        reminder.start_date, reminder.area);
 }
 
-// Copies each chosen record's file at `path` into the folder under a safe,
-// distinct form of its `name`.
+// Copies each chosen record's file at `path` into the folder under a safe
+// form of its `name`, numbered apart from every file there.
 template <class Record>
 int ExportMedia(const ExportTask& task, const wxString Record::*name, const wxString Record::*path) {
   const std::string folder = ToUtf8(task.folder) + "/";
-  MediaNames names;
+  OutputNames names;
   int failures = 0;
   for (int position : task.positions) {
     const Record* record = ChosenRecord<Record>(task, position);
@@ -116,11 +116,8 @@ int ExportMedia(const ExportTask& task, const wxString Record::*name, const wxSt
     RunGuarded([&] {
       if (record == nullptr) return;
       const std::string source = ToUtf8(record->*path);
-      const std::string file = names.Next(ToUtf8(record->*name), source);
-      if (!file.empty() && DomainExport::CopyFile(source, folder + file)) {
-        names.Add(file);
-        copied = true;
-      }
+      const std::string file = MediaFileName(ToUtf8(record->*name), source);
+      copied = !file.empty() && DomainExport::CopyFile(source, folder + file, names);
     });
     if (!copied) ++failures;
   }

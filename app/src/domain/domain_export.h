@@ -11,6 +11,7 @@
 
 #include "domain/export_table.h"
 #include "domain/kind_obj.h"
+#include "domain/output_names.h"
 
 class wxWindow;
 
@@ -74,13 +75,16 @@ class DomainExport {
   // Writes the page at `page_path`: the template with its first
   // "var data = [];" given `data` and its first "<title></title>" given
   // `title`. The template is read completely before anything is written, and
-  // the page appears whole or not at all. True when the page was written
-  // with the data; a template without the data marker gives a page without it.
+  // the page appears whole or not at all, under the first free name that
+  // `names` gives the path's last part in its folder. True when the page was
+  // written with the data; a template without the data marker gives a page
+  // without it.
   static bool FillTemplate(const std::string& template_path, const std::string& page_path, const std::string& data,
-                           const std::string& title);
-  // Copies the file at `source` to `destination`, which appears whole or not
-  // at all; an existing file there is replaced. True when it was copied.
-  static bool CopyFile(const std::string& source, const std::string& destination);
+                           const std::string& title, OutputNames& names);
+  // Copies the file at `source` to `destination`, or to the first free name
+  // that `names` gives in its folder: the copy appears whole or not at all,
+  // and nothing there is replaced. True when it was copied.
+  static bool CopyFile(const std::string& source, const std::string& destination, OutputNames& names);
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -47,13 +48,6 @@ bool ForEachPiece(int fd, Sink sink) {
   }
 }
 
-// The folder part of a path, so that the temporary file lies beside the
-// destination and the rename stays within one file system.
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
 // The umask as the kernel reports it; a negative value when it cannot say.
 // Reading it by setting it would change it for every thread for a moment.
 long ReadUmask() {
@@ -71,10 +65,14 @@ bool KernelCannotCopy(int error) {
   return error == EXDEV || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP;
 }
 
-// A new hidden file beside `destination`, with the mode fopen would give;
-// `temporary` gets its name as soon as it exists. -1 when it cannot be made.
-int CreateTemporary(const std::string& destination, std::string& temporary) {
-  std::string name = FolderOf(destination) + "/.partial-XXXXXX";
+// Whether a rename that was not to replace failed only because the file
+// system cannot promise that.
+bool CannotRenameWithoutReplacing(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+
+// A new hidden file in `folder`, with the mode fopen would give; `temporary`
+// gets its name as soon as it exists. -1 when it cannot be made.
+int CreateTemporary(const std::string& folder, std::string& temporary) {
+  std::string name = folder + "/.partial-XXXXXX";
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return -1;
   temporary = name;
@@ -95,20 +93,39 @@ unsigned NewFileMode() {
   return mode;
 }
 
-StagedFile::StagedFile(const std::string& destination)
-    : destination_(destination), fd_(CreateTemporary(destination, temporary_)) {}
+StagedFile::StagedFile(const std::string& folder) : folder_(folder), fd_(CreateTemporary(folder, temporary_)) {}
 
 StagedFile::~StagedFile() {
-  if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!placed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
 bool StagedFile::Write(const char* data, size_t size) { return ok() && WriteAll(fd_.get(), data, size); }
 
-bool StagedFile::Commit() {
-  if (!ok() || !fd_.Close()) return false;
-  if (::rename(temporary_.c_str(), destination_.c_str()) != 0) return false;
-  committed_ = true;
-  return true;
+Placement StagedFile::PlaceAs(const std::string& name) {
+  if (temporary_.empty() || failed_ || placed_) return Placement::kFailed;
+  if (!closed_) {
+    closed_ = true;
+    failed_ = !fd_.Close();
+    if (failed_) return Placement::kFailed;
+  }
+  const Placement placement = RenameWithoutReplacing(temporary_, folder_ + "/" + name);
+  placed_ = placement == Placement::kPlaced;
+  return placement;
+}
+
+Placement RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Placement::kPlaced;
+  if (errno == EEXIST) return Placement::kTaken;
+  return CannotRenameWithoutReplacing(errno) ? RenameOntoClaim(from, to) : Placement::kFailed;
+}
+
+Placement RenameOntoClaim(const std::string& from, const std::string& to) {
+  // An exclusive create fails on any name that is there, a dangling link too.
+  UniqueFd claim(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  if (!claim) return errno == EEXIST ? Placement::kTaken : Placement::kFailed;
+  if (claim.Close() && ::rename(from.c_str(), to.c_str()) == 0) return Placement::kPlaced;
+  ::unlink(to.c_str());
+  return Placement::kFailed;
 }
 
 bool CopyByReadWrite(int in, int out) {

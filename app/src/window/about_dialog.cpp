@@ -38,6 +38,7 @@ wxBEGIN_EVENT_TABLE(AboutDialog, wxDialog)
   EVT_BUTTON(AboutDialog::ID_DIALOG_CLOSE, AboutDialog::OnCloseButton)
   EVT_BUTTON(wxID_OK, AboutDialog::OnCloseButton)
   EVT_BUTTON(AboutDialog::ID_DIALOG_MINIMIZE, AboutDialog::OnMinimize)
+  EVT_CHAR_HOOK(AboutDialog::OnCharHook)
 wxEND_EVENT_TABLE()
 
 AboutDialog::AboutDialog() = default;
@@ -145,5 +146,18 @@ void AboutDialog::OnPaint(wxPaintEvent&) {
 void AboutDialog::OnCloseButton(wxCommandEvent&) { EndModal(0); }
 
 void AboutDialog::OnMinimize(wxCommandEvent&) { Iconize(true); }
+
+void AboutDialog::OnCharHook(wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  const bool ends = key == WXK_ESCAPE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+  if (!ends || event.GetModifiers() != wxMOD_NONE) {
+    event.Skip();
+    return;
+  }
+  // GTK gives a borderless dialog neither a default button nor a cancel key.
+  wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+  ok.SetEventObject(this);
+  ProcessWindowEvent(ok);
+}
 
 }  // namespace app

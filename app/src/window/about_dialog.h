@@ -1,10 +1,11 @@
 // The program's skinned modal dialog and, in its Create, the About box. The
 // skin: a borderless dialog with rounded corners exactly as large as its
-// background picture, which it paints as its face, and a title bar of its
-// own (a white bold title that drags the dialog, minimise and close at the
-// top right). The About box adds the product's name and version, the rights
-// notice, a link to the product page and OK. Other dialogs derive from it
-// and build their own contents on the same skin. GUI thread only.
+// background picture, which it paints as its face, a title bar of its own (a
+// white bold title that drags the dialog, minimise and close at the top
+// right), and Escape and Enter, which end it as OK does. The About box adds
+// the product's name and version, the rights notice, a link to the product
+// page and OK. Other dialogs derive from it and build their own contents on
+// the same skin. GUI thread only.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -63,6 +64,8 @@ class AboutDialog : public wxDialog {
   void OnPaint(wxPaintEvent& event);
   void OnCloseButton(wxCommandEvent& event);
   void OnMinimize(wxCommandEvent& event);
+  // Escape and Enter end the dialog as OK does.
+  void OnCharHook(wxKeyEvent& event);
 
   std::vector<std::unique_ptr<wxBitmap>> label_pieces_;
 

@@ -2,6 +2,7 @@
 #include "window/folder_dialog.h"
 
 #include <wx/dirdlg.h>
+#include <wx/utils.h>
 
 #include <utility>
 
@@ -15,7 +16,9 @@ std::function<std::optional<wxString>(wxWindow*, const wxString&)>& Chooser() {
 }
 
 std::optional<wxString> AskTheUser(wxWindow* parent, const wxString& message) {
-  wxDirDialog dialog(parent, message, wxEmptyString, 0, wxDefaultPosition, wxDefaultSize, wxDirDialogNameStr);
+  // Without a folder GTK's chooser opens on its Recent view, where a path
+  // typed with Ctrl+L cannot be accepted.
+  wxDirDialog dialog(parent, message, wxGetHomeDir(), 0, wxDefaultPosition, wxDefaultSize, wxDirDialogNameStr);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   return dialog.GetPath();
 }

@@ -13,7 +13,7 @@ namespace app {
 namespace FolderDialog {
 
 // The folder chosen in a modal folder dialog over `parent` showing
-// `message`, with no default path; nothing when the user cancels.
+// `message`, opened in the user's home folder; nothing when the user cancels.
 std::optional<wxString> Choose(wxWindow* parent, const wxString& message);
 // Asks `chooser` from now on; an empty function goes back to the dialog.
 void SetChooser(std::function<std::optional<wxString>(wxWindow*, const wxString&)> chooser);

@@ -21,12 +21,20 @@ void ReportStartFailure() {
   std::fprintf(stderr, "backupbrowser: cannot start: %s\n", why.utf8_str().data());
 }
 
+// Sets `name` unless the user has given it a value.
+void SetUnlessChosen(const char* name, const char* value) {
+  const char* chosen = std::getenv(name);
+  if (chosen == nullptr || *chosen == '\0') setenv(name, value, 1);
+}
+
 }  // namespace
 
 void MainApp::PrepareEnvironment() {
   setenv("GDK_BACKEND", "x11", 1);
-  const char* theme = std::getenv("GTK_THEME");
-  if (theme == nullptr || *theme == '\0') setenv("GTK_THEME", "Adwaita", 1);
+  SetUnlessChosen("GTK_THEME", "Adwaita");
+  // Overlay scroll bars show only under the pointer: a long list would look
+  // complete.
+  SetUnlessChosen("GTK_OVERLAY_SCROLLING", "0");
 }
 
 bool MainApp::Start(wxApp& app) {

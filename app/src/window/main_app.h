@@ -9,8 +9,10 @@ namespace app {
 class MainApp : public wxApp {
  public:
   // The environment GTK needs, set before it starts: X11 for the shaped
-  // window and its moves (XWayland serves on Wayland), and a light theme for
-  // the native parts of the skin unless the user chose one (GTK_THEME).
+  // window and its moves (XWayland serves on Wayland), a light theme for the
+  // native parts of the skin unless the user chose one (GTK_THEME), and scroll
+  // bars that are always shown unless the user chose overlay ones
+  // (GTK_OVERLAY_SCROLLING).
   static void PrepareEnvironment();
 
   // Start-up on `app`: the image handlers, the options, the skin layout, the

@@ -25,6 +25,7 @@ namespace {
 
 const wxColour kBackground(0x20, 0x40, 0x60);
 const wxColour kBack(0x10, 0xA0, 0x30);
+const wxColour kBackDisabled(0xB0, 0xB8, 0xC0);
 const wxColour kRecover(0xC0, 0x30, 0x30);
 
 // The screen at (0, 104) of a 900 by 640 window; its grid rectangle as the
@@ -40,7 +41,7 @@ const char kFace[] = R"(<face>
   </kindwindow>
 </face>)";
 
-std::vector<ThemeEntry> Pictures(bool buttons) {
+std::vector<ThemeEntry> Pictures(bool buttons, bool disabled_back) {
   std::vector<ThemeEntry> entries = {
       {"image/base/bg.png", wxSize(900, 640), wxColour(0, 0, 0)},
       {"image/base/bg2.png", wxSize(900, 640), kBackground},
@@ -50,6 +51,7 @@ std::vector<ThemeEntry> Pictures(bool buttons) {
     entries.push_back({std::string("image/content/back-") + state + ".png", wxSize(100, 34), kBack});
     entries.push_back({std::string("image/content/recover-") + state + ".png", wxSize(120, 34), kRecover});
   }
+  if (disabled_back) entries.push_back({"image/content/back-disabled.png", wxSize(100, 34), kBackDisabled});
   return entries;
 }
 
@@ -59,7 +61,8 @@ std::vector<ThemeEntry> Pictures(bool buttons) {
 // gone, with the object.
 class Built {
  public:
-  explicit Built(bool buttons) : theme_(Pictures(buttons), kFace), frame_(new MainFrameIDeviceBackup()) {
+  explicit Built(bool buttons, bool disabled_back = true)
+      : theme_(Pictures(buttons, disabled_back), kFace), frame_(new MainFrameIDeviceBackup()) {
     EXPECT_TRUE(frame_->CreateFrame(ID_MAIN_FRAME, GetProductName()));
     frame_->Show();
   }
@@ -196,15 +199,25 @@ TEST(KindScreenLayout, TheColumnTitlesStandWholeInTheirLowRow) {
   }
 }
 
+// Disabled, Back shows the theme's disabled picture, or without one its
+// normal picture muted.
 TEST(KindScreenLayout, BackLooksGreyedOnlyWhileDisabled) {
-  Built built(true);
-  RwBitmapButton& back = *built.screen().back_button();
-  const wxPoint middle(50, 17);
-  EXPECT_EQ(HexAt(Rendered(back), middle.x, middle.y), Hex(kBack));
-  back.Disable();
-  EXPECT_NE(HexAt(Rendered(back), middle.x, middle.y), Hex(kBack));
-  back.Enable(true);
-  EXPECT_EQ(HexAt(Rendered(back), middle.x, middle.y), Hex(kBack));
+  for (const bool themed : {true, false}) {
+    Built built(true, themed);
+    RwBitmapButton& back = *built.screen().back_button();
+    const wxPoint middle(50, 17);
+    EXPECT_EQ(HexAt(Rendered(back), middle.x, middle.y), Hex(kBack));
+    back.Disable();
+    const wxColour greyed = ColourAt(Rendered(back), middle.x, middle.y);
+    if (themed) {
+      EXPECT_EQ(Hex(greyed), Hex(kBackDisabled));
+    } else {
+      // Each channel drawn towards a dark grey.
+      EXPECT_LT(greyed.Green() - greyed.Red(), kBack.Green() - kBack.Red()) << Hex(greyed);
+    }
+    back.Enable(true);
+    EXPECT_EQ(HexAt(Rendered(back), middle.x, middle.y), Hex(kBack));
+  }
 }
 
 TEST(KindScreenLayout, AThemeWithoutTheButtonsPicturesStillBuildsTheScreen) {

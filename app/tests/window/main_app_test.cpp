@@ -1,10 +1,12 @@
 // The program started as its OnInit starts it: the environment it sets for
-// GTK, the window it makes on the shipped resources (or the line it writes
-// when it cannot), the service it binds, the close in its steps while a task
-// runs or a modal loop is open, and the result of the update check.
+// GTK and the scroll bars that gives, the window it makes on the shipped
+// resources (or the line it writes when it cannot), the service it binds, the
+// close in its steps while a task runs or a modal loop is open, and the
+// result of the update check.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
@@ -25,6 +27,7 @@
 #include "util/image_util.h"
 #include "util/task_events.h"
 #include "window/content/rw_recovery_kind_window.h"
+#include "window/bv_grid.h"
 #include "window/content/rw_recovery_list_window.h"
 #include "window/main_app.h"
 #include "window/rw_toolbar.h"
@@ -39,24 +42,51 @@ std::string Env(const char* name) {
   return value != nullptr ? value : "(unset)";
 }
 
-TEST(MainAppEnvironment, ForcesX11AndKeepsTheUsersThemeChoice) {
+TEST(MainAppEnvironment, ForcesX11AndKeepsTheUsersThemeAndScrollBarChoices) {
   struct Case {
     const char* backend;
     const char* theme;
+    const char* overlay;
     const char* theme_after;
+    const char* overlay_after;
   };
   const Case cases[] = {
-      {nullptr, nullptr, "Adwaita"},
-      {"wayland", "", "Adwaita"},
-      {"x11", "Adwaita-dark", "Adwaita-dark"},
-      {"wayland,x11", "HighContrast", "HighContrast"},
+      {nullptr, nullptr, nullptr, "Adwaita", "0"},
+      {"wayland", "", "", "Adwaita", "0"},
+      {"x11", "Adwaita-dark", "1", "Adwaita-dark", "1"},
+      {"wayland,x11", "HighContrast", "0", "HighContrast", "0"},
   };
   for (const Case& c : cases) {
     kit::ScopedEnv backend("GDK_BACKEND", c.backend);
     kit::ScopedEnv theme("GTK_THEME", c.theme);
+    kit::ScopedEnv overlay("GTK_OVERLAY_SCROLLING", c.overlay);
     MainApp::PrepareEnvironment();
     EXPECT_EQ(Env("GDK_BACKEND"), "x11") << (c.backend ? c.backend : "(unset)");
     EXPECT_EQ(Env("GTK_THEME"), c.theme_after) << (c.theme ? c.theme : "(unset)");
+    EXPECT_EQ(Env("GTK_OVERLAY_SCROLLING"), c.overlay_after) << (c.overlay ? c.overlay : "(unset)");
+  }
+}
+
+// What GTK makes of it: a grid of 40 rows in a window of a few shows its
+// scroll bar beside the rows, where it takes room, and not only under the
+// pointer over them, unless the user asked for overlay scroll bars.
+TEST(MainAppEnvironment, ALongListShowsItsScrollBarBesideTheRows) {
+  for (const char* overlay : {static_cast<const char*>(nullptr), "1"}) {
+    kit::ScopedEnv chosen("GTK_OVERLAY_SCROLLING", overlay);
+    MainApp::PrepareEnvironment();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "", wxDefaultPosition, wxSize(300, 200));
+    auto* grid = new BvGrid();
+    grid->Create(frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 200), wxWANTS_CHARS, wxGridNameStr);
+    grid->CreateGrid(40, 2);
+    frame->Show();
+    // Laid out once the scroll bar knows how much of the rows it shows.
+    EXPECT_TRUE(wxtest::PumpUntil([grid] {
+      return grid->GetScrollThumb(wxVERTICAL) > 0 && grid->GetScrollRange(wxVERTICAL) > grid->GetScrollThumb(wxVERTICAL);
+    }));
+    const bool beside = grid->GetClientSize().x < grid->GetSize().x;
+    EXPECT_EQ(beside, overlay == nullptr) << (overlay ? overlay : "(unset)");
+    frame->Destroy();
+    wxtest::Pump();
   }
 }
 

@@ -1,10 +1,11 @@
 // The resource files that the build puts into the resource folder (the build
 // tree above the test program): every theme picture the windows load, with
-// the sizes the windows rely on, the layout fitted to those pictures inside
-// the window that bg.png sizes, and the option file.
+// the sizes the windows rely on and a plainly greyed Back, the layout fitted
+// to those pictures inside the window that bg.png sizes, and the option file.
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
 
@@ -49,7 +50,10 @@ const char* const kKindIcons[] = {
     "image/content/reminders.png",    "image/content/voice-memos.png", "image/content/camera-roll.png",
     "image/content/photos.png",
 };
+// Back's look while a job runs.
+const char* const kBackDisabled = "image/content/back-disabled.png";
 const char* const kPictures[] = {
+    kBackDisabled,
     "image/base/bg.png",
     "image/base/bg2.png",
     "image/base/lock.png",
@@ -125,6 +129,43 @@ double LeastContrast(const wxImage& picture, wxRect area, const wxColour& ink) {
   return least;
 }
 
+// The highest contrast of a pixel of `picture` against `ground`: that of its
+// ink.
+double InkContrast(const wxImage& picture, const wxColour& ground) {
+  double most = 1;
+  for (int y = 0; y < picture.GetHeight(); ++y) {
+    for (int x = 0; x < picture.GetWidth(); ++x) most = std::max(most, ContrastRatio(ground, ColourAt(picture, x, y)));
+  }
+  return most;
+}
+
+// The largest difference between two colour channels of a pixel: 0 for a
+// grey, large for an accent.
+int MostChroma(const wxImage& picture) {
+  int most = 0;
+  for (int y = 0; y < picture.GetHeight(); ++y) {
+    for (int x = 0; x < picture.GetWidth(); ++x) {
+      const wxColour c = ColourAt(picture, x, y);
+      most = std::max(most, std::max({c.Red(), c.Green(), c.Blue()}) - std::min({c.Red(), c.Green(), c.Blue()}));
+    }
+  }
+  return most;
+}
+
+// The picture `name` drawn at `at` on `ground`, as a button draws its image
+// over its background piece; an invalid image where either is missing.
+wxImage DrawnOn(const char* name, const char* ground, const wxPoint& at) {
+  const wxBitmap picture = ImageUtil::GetSkinBitmap(name, wxBITMAP_TYPE_PNG);
+  const wxBitmap under = ImageUtil::GetSkinBitmap(ground, wxBITMAP_TYPE_PNG);
+  if (!picture.IsOk() || !under.IsOk()) return wxImage();
+  wxBitmap piece = ImageUtil::GetSubBitmap(under, at.x, at.y, picture.GetWidth(), picture.GetHeight());
+  {
+    wxMemoryDC dc(piece);
+    dc.DrawBitmap(picture, 0, 0, true);
+  }
+  return Pixels(piece);
+}
+
 struct Part {
   const char* what;
   wxRect rect;
@@ -170,6 +211,7 @@ TEST(ShippedTheme, PicturesKeepTheSizesTheWindowsRelyOn) {
     EXPECT_EQ(SizeOf(button.current), normal) << button.current;
     EXPECT_EQ(SizeOf(button.pressed), normal) << button.pressed;
   }
+  EXPECT_EQ(SizeOf(kBackDisabled), SizeOf("image/content/back-normal.png"));
   // The tree's icons are used unscaled.
   for (const char* icon : kKindIcons) EXPECT_EQ(SizeOf(icon), wxSize(16, 16)) << icon;
   EXPECT_EQ(SizeOf("image/base/bg2.png"), SizeOf("image/base/bg.png"));
@@ -366,6 +408,22 @@ TEST_F(ShippedLayout, DataScreenFitsTreeGridsAndCheckAll) {
   for (const char* key : {"/face/listwindow/grid-label", "/face/kindwindow/grid-label"}) {
     EXPECT_LE(MeasureText("Serial Number", SkinFont(FaceLookup::PointSize(key))).y, kLabelRowHeight) << key;
   }
+}
+
+// Back while a job runs is plainly greyed: its arrow and label lose the
+// accent and recede well below the enabled Back's contrast, and still show.
+TEST_F(ShippedLayout, DisabledBackIsPlainlyGreyed) {
+  const wxPoint at = FaceLookup::Position("/face/kindwindow") + FaceLookup::Position("/face/kindwindow/back-button");
+  const wxColour ground = ColourAt(PixelsOf("image/base/bg2.png"), at.x - 1, at.y + 17);
+  const wxImage enabled = DrawnOn("image/content/back-normal.png", "image/base/bg2.png", at);
+  const wxImage disabled = DrawnOn(kBackDisabled, "image/base/bg2.png", at);
+  ASSERT_TRUE(enabled.IsOk() && disabled.IsOk());
+  EXPECT_GE(InkContrast(enabled, ground), 4.5);
+  EXPECT_GE(MostChroma(enabled), 96);
+  const double greyed = InkContrast(disabled, ground);
+  EXPECT_LE(greyed, 3.0);
+  EXPECT_GE(greyed, 2.0);
+  EXPECT_LE(MostChroma(disabled), 24);
 }
 
 // The About box and the file-information dialog share one picture: a dark

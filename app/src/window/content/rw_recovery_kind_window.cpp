@@ -166,7 +166,7 @@ wxString RwRecoveryKindWindow::AddColumn(BvGrid* grid, const wxString& label, in
 
 void RwRecoveryKindWindow::CreateButtons() {
   // A button at the layout's position, the size of its normal image; with
-  // `greyed`, that image greyed is its disabled look, when there is one.
+  // `greyed`, a disabled look: the theme's, or else the normal image muted.
   auto makeButton = [this](int id, const char* key, const wxString& stem, bool greyed) {
     std::unique_ptr<wxBitmap> normal = ImageUtil::LoadSkinBitmap(stem + "-normal.png", wxBITMAP_TYPE_PNG);
     const wxSize size = normal != nullptr ? ImageUtil::SizeOf(*normal) : wxSize(0, 0);
@@ -174,8 +174,11 @@ void RwRecoveryKindWindow::CreateButtons() {
     auto* button = new RwBitmapButton();
     button->Create(this, id, at, size, wxBORDER_NONE, wxDefaultValidator);
     if (greyed && normal != nullptr) {
-      button->SetDisabledBitmap(
-          std::make_unique<wxBitmap>(normal->ConvertToImage().ConvertToDisabled(100), wxBITMAP_SCREEN_DEPTH));
+      std::unique_ptr<wxBitmap> disabled = ImageUtil::LoadSkinBitmap(stem + "-disabled.png", wxBITMAP_TYPE_PNG);
+      if (disabled == nullptr) {
+        disabled = std::make_unique<wxBitmap>(normal->ConvertToImage().ConvertToDisabled(100), wxBITMAP_SCREEN_DEPTH);
+      }
+      button->SetDisabledBitmap(std::move(disabled));
     }
     if (background_ != nullptr) {
       button->SetBackgroundBitmap(ImageUtil::GetSubBitmap(*background_, at.x, at.y, size.x, size.y));

@@ -1,5 +1,8 @@
-// Safe, distinct names for the media files of one export.
-#include "domain/media_name.h"
+// Safe media names, and the numbered names that keep an export's files apart
+// from everything in its folder.
+#include "domain/output_names.h"
+
+#include <climits>
 
 namespace app {
 namespace {
@@ -46,15 +49,27 @@ std::string FitName(const std::string& name, const std::string& suffix) {
   return CutUtf8(stem, kMaxFileName - suffix.size() - extension.size()) + suffix + extension;
 }
 
-std::string MediaNames::Next(const std::string& name, const std::string& source) {
-  std::string base = SafeBaseName(name);
-  if (base.empty()) base = SafeBaseName(source);
-  if (base.empty()) return base;
-  int& number = next_number_.try_emplace(base, 1).first->second;
-  for (;; ++number) {
-    std::string candidate = FitName(base, number == 1 ? std::string() : " (" + std::to_string(number) + ")");
-    if (written_.count(candidate) == 0) return candidate;
+std::string MediaFileName(const std::string& name, const std::string& source) {
+  const std::string safe = SafeBaseName(name);
+  return safe.empty() ? SafeBaseName(source) : safe;
+}
+
+std::string OutputNames::Place(StagedFile& file, const std::string& name) {
+  if (name.empty()) return name;
+  int& number = next_number_.try_emplace(name, 1).first->second;
+  for (; number < INT_MAX; ++number) {
+    std::string candidate = FitName(name, number == 1 ? std::string() : " (" + std::to_string(number) + ")");
+    switch (file.PlaceAs(candidate)) {
+      case Placement::kPlaced:
+        ++number;
+        return candidate;
+      case Placement::kTaken:
+        continue;
+      case Placement::kFailed:
+        return std::string();
+    }
   }
+  return std::string();
 }
 
 }  // namespace app
