@@ -33,7 +33,8 @@ class TextWrapper {
   TextWrapper(const TextWrapper&) = delete;
   TextWrapper& operator=(const TextWrapper&) = delete;
 
-  // The lines of `text` at `width` pixels, from one layout of the text.
+  // The lines of `text` at `width` pixels, each paragraph laid out once (a
+  // long one piece by piece), in time that grows with the text's length.
   // Line ends ("\n", "\r\n", "\r", U+2028, U+2029) always break; otherwise
   // a line breaks before the word that would pass the width, and a word
   // wider than the width breaks between grapheme clusters, never inside a

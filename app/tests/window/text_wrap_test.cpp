@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 #include <wx/dcmemory.h>
+#include <wx/fontutil.h>
 
 #include <algorithm>
 #include <string>
@@ -224,8 +225,70 @@ TEST_P(ScriptTable, LinesFitBreakBetweenClustersAndKeepTheirDirection) {
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTable, testing::ValuesIn(ScriptTexts()),
                          [](const testing::TestParamInfo<ScriptText>& info) { return std::string(info.param.name); });
 
+// Where one Pango layout of the whole of `text`, set up as the wrapper sets
+// up its own, starts each line that holds more than blanks, in characters.
+std::vector<size_t> WholeLayoutStarts(const wxString& text, int width) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cairo = cairo_create(surface);
+  PangoLayout* layout = pango_cairo_create_layout(cairo);
+  pango_layout_set_font_description(layout, ViewFont().GetNativeFontInfo()->description);
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_width(layout, width * PANGO_SCALE);
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+  pango_layout_set_attributes(layout, attributes);
+  const std::string utf8 = ToUtf8(text);
+  pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+  std::vector<size_t> starts;
+  for (GSList* item = pango_layout_get_lines_readonly(layout); item != nullptr; item = item->next) {
+    const auto* line = static_cast<PangoLayoutLine*>(item->data);
+    size_t begin = size_t(g_utf8_pointer_to_offset(utf8.data(), utf8.data() + line->start_index));
+    const size_t end = begin + size_t(g_utf8_strlen(utf8.data() + line->start_index, line->length));
+    while (begin < end && Blank(text[begin])) ++begin;
+    if (begin < end) starts.push_back(begin);
+  }
+  pango_attr_list_unref(attributes);
+  g_object_unref(layout);
+  cairo_destroy(cairo);
+  cairo_surface_destroy(surface);
+  return starts;
+}
+
+std::wstring Repeated(const std::wstring& piece, size_t length) {
+  std::wstring text;
+  while (text.size() < length) text += piece;
+  return text;
+}
+
+// Long paragraphs, which the wrapper lays out piece by piece, and many
+// paragraphs, each of its own: the lines start where one layout of the
+// whole text starts them.
+TEST(TextWrapper, LongTextsBreakAsOneLayoutOfThemBreaks) {
+  const std::wstring family = L"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+  const std::vector<wxString> texts = {
+      Repeated(L"See you at eight near the old station. ", 1500) + Repeated(L"x", 300) +
+          Repeated(L" and call me back", 1500),
+      Repeated(L"\u6211\u4eec\u660e\u5929\u65e9\u4e0a\u516b\u70b9\u5728\u706b\u8f66\u7ad9\u89c1\u9762\u3002", 2500),
+      Repeated(L"a", 4000),
+      Repeated(family, 420),
+      Repeated(L"ok\n", 4500),
+  };
+  TextWrapper wrapper(ViewFont());
+  for (const wxString& text : texts) {
+    const WrappedText wrapped = wrapper.Wrap(text, 180);
+    ExpectSound(text, 180, wrapped, false);
+    const std::vector<Span> spans = Spans(text, wrapped.lines);
+    std::vector<size_t> starts;
+    for (const Span& span : spans) {
+      if (span.end > span.begin) starts.push_back(span.begin);
+    }
+    EXPECT_EQ(starts, WholeLayoutStarts(text, 180)) << text.Left(40);
+  }
+}
+
 // A line that starts a paragraph keeps its direction unmarked; a later one
-// that would turn alone gets its paragraph's mark, and only it.
+// that would turn alone gets its paragraph's mark, and only it. A paragraph
+// without a strong character takes the direction of the one before.
 TEST(TextWrapper, MarksOnlyTheLinesThatWouldTurn) {
   TextWrapper wrapper(ViewFont());
   const wxString hebrew_then_latin = wxString::FromUTF8("שלום, see you at eight tomorrow morning");
@@ -236,6 +299,11 @@ TEST(TextWrapper, MarksOnlyTheLinesThatWouldTurn) {
 
   const wxArrayString latin = wrapper.Wrap("See you at eight tomorrow morning", 100).lines;
   for (const wxString& line : latin) EXPECT_NE(line[0], kLeftToRightMark) << line;
+
+  const wxArrayString neutral = wrapper.Wrap(wxString::FromUTF8("שלום\n12:30 !\nOk\n12:45"), 180).lines;
+  ASSERT_EQ(neutral.size(), 4u);
+  EXPECT_EQ(neutral[1], wxString(kRightToLeftMark) + "12:30 !");
+  EXPECT_EQ(neutral[3], "12:45");
 }
 
 // The desktop's font scaling: at a resolution of 144, wxWidgets draws the
