@@ -22,7 +22,6 @@
 #include "window/content/chat_layout.h"
 #include "window/display_text.h"
 #include "window/text_measure.h"
-#include "wxtest/wx_test.h"
 
 namespace app {
 
@@ -132,8 +131,8 @@ void ExpectSound(const wxString& text, int width, const WrappedText& wrapped, bo
   }
 }
 
-// The texts of today's breaks by word, at widths given by other texts'
-// widths in the font, so that the table holds for any font.
+// Breaks by word, by character and at line ends, at widths that are mostly
+// other texts' widths in the font, so that they follow the font.
 struct BreakCase {
   const char* name;
   const char* text;  // UTF-8
