@@ -1,10 +1,14 @@
 // The chat view's cases: a conversation of 1,000 messages made of the large
 // backup's phrases (one in ten of 200 to 600 characters, some of those with
-// line ends or a long link), laid out beside one GetPartialTextExtents per
-// text in the view's font and beside measuring prefix by prefix; painted at
-// its top and scrolled halfway, beside a view of its first 10 messages.
+// line ends or a long link), laid out beside one Pango layout per text at the
+// bubble's width in the view's font (and beside the GetPartialTextExtents
+// per text that an older wrapper took), and beside measuring prefix by
+// prefix; painted at its top and scrolled halfway, beside a view of its
+// first 10 messages.
 #include <benchmark/benchmark.h>
+#include <pango/pangocairo.h>
 #include <wx/dcmemory.h>
+#include <wx/fontutil.h>
 #include <wx/frame.h>
 
 #include <memory>
@@ -14,6 +18,8 @@
 
 #include "kind_screen_bench.h"
 #include "kit/large_backup.h"
+#include "util/utf8.h"
+#include "window/content/chat_layout.h"
 #include "window/content/rw_kind_message_window.h"
 
 namespace bench::screen {
@@ -121,6 +127,33 @@ class ChatScene {
 
 ChatScene* ChatScene::scene_ = nullptr;
 
+// One Pango layout per text, in the view's font, wrapped at the bubble's
+// width by word and character, its lines made: the least that wrapping by
+// Pango costs.
+double PangoLayoutMs(const app::Sms& conversation, const wxFont& font) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cairo = cairo_create(surface);
+  PangoContext* context = pango_cairo_create_context(cairo);
+  int lines = 0;
+  const Clock::time_point start = Clock::now();
+  for (const auto& message : conversation.messages) {
+    const std::string text = app::ToUtf8(message->text);
+    PangoLayout* layout = pango_layout_new(context);
+    pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
+    pango_layout_set_width(layout, app::chat::kWrapWidth * PANGO_SCALE);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_text(layout, text.data(), int(text.size()));
+    lines += pango_layout_get_line_count(layout);
+    g_object_unref(layout);
+  }
+  benchmark::DoNotOptimize(lines);
+  const double ms = MillisecondsSince(start);
+  g_object_unref(context);
+  cairo_destroy(cairo);
+  cairo_surface_destroy(surface);
+  return ms;
+}
+
 // One GetPartialTextExtents per text, in the view's font, on one DC.
 double PartialExtentsMs(const app::Sms& conversation, const wxFont& font) {
   wxBitmap surface(1, 1);
@@ -152,14 +185,17 @@ double PrefixByPrefixMs(const app::Sms& conversation, const wxFont& font) {
 }
 
 // The view's layout of the conversation (ShowConversation) against one
-// partial-extents measurement per text, both in each iteration.
+// Pango layout per text, and against one partial-extents measurement per
+// text, all in each iteration.
 void Layout(benchmark::State& state) {
   ChatScene& scene = ChatScene::Get();
   app::RwKindMessageWindow& view = scene.many();
   double baseline_ms = 0;
+  double extents_ms = 0;
   double layout_ms = 0;
   for (auto _ : state) {
-    baseline_ms += PartialExtentsMs(scene.conversation(), view.GetFont());
+    baseline_ms += PangoLayoutMs(scene.conversation(), view.GetFont());
+    extents_ms += PartialExtentsMs(scene.conversation(), view.GetFont());
     const Clock::time_point start = Clock::now();
     view.ShowConversation(&scene.conversation());
     const double ms = MillisecondsSince(start);
@@ -169,6 +205,8 @@ void Layout(benchmark::State& state) {
   }
   state.counters["baseline_ms"] = benchmark::Counter(baseline_ms, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = layout_ms / baseline_ms;
+  state.counters["extents_ms"] = benchmark::Counter(extents_ms, benchmark::Counter::kAvgIterations);
+  state.counters["ratio_extents"] = layout_ms / extents_ms;
   state.counters["first_ms"] = scene.first_layout_ms();
   state.counters["pictures"] = scene.pictures();
 }

@@ -15,12 +15,6 @@ wxSize TextMeter::Extent(const wxString& text) {
   return wxSize(width, height);
 }
 
-std::vector<int> TextMeter::PartialExtents(const wxString& text) {
-  wxArrayInt widths;
-  if (!text.empty()) dc_.GetPartialTextExtents(text, widths);
-  return std::vector<int>(widths.begin(), widths.end());
-}
-
 int TextMeter::LineHeight() { return dc_.GetCharHeight(); }
 
 wxSize MeasureText(const wxString& text, const wxFont& font) { return TextMeter(font).Extent(text); }

@@ -9,8 +9,6 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-#include <vector>
-
 namespace app {
 
 // A memory DC carrying one font, for measuring many texts with one DC.
@@ -24,8 +22,6 @@ class TextMeter {
 
   // The extent of `text`; a text with line ends measures all its lines.
   wxSize Extent(const wxString& text);
-  // Element i: the width of the text up to and including its character i.
-  std::vector<int> PartialExtents(const wxString& text);
   // The height of one line of the font, whatever the text.
   int LineHeight();
 

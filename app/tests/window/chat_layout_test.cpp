@@ -1,6 +1,6 @@
-// The bubble layout on a measure of fixed widths, and the painting of laid
-// out bubbles on a memory DC: the pieces, the tiling of the centre, and the
-// update area.
+// The bubble layout on texts wrapped at their line ends only, and the
+// painting of laid out bubbles on a memory DC: the pieces, the tiling of the
+// centre, and the update area.
 #include "window/content/chat_layout.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +36,10 @@ struct Pictures {
 };
 
 ChatLayout LayOut(const Sms& conversation, const BubbleTheme& theme) {
-  return LayOutConversation(conversation, theme, kLineHeight, TenPixels);
+  return LayOutConversation(conversation, theme, LineEndWrap(kLineHeight));
 }
 
-// 21 characters at 10 pixels wrap at 180 into two lines.
-const char kTwoLines[] = "aaaaaaaaaa bbbbbbbbbb";
+const char kTwoLines[] = "aaaaaaaaaa\nbbbbbbbbbb";
 
 TEST(ChatLayout, WorkedExampleThenASentBubble) {
   Pictures pictures;
@@ -229,7 +228,7 @@ TEST(ChatPaint, PiecesAndTextsAtTheirPlaces) {
 TEST(ChatPaint, DrawsOnlyWhatTheAreaReaches) {
   Pictures pictures;
   const ChatLayout layout =
-      LayOut(*Conversation({{0, kTwoLines}, {0, "aaaaaaaaaa bbbbbbbbbb cccccccccc"}, {0, kTwoLines}}),
+      LayOut(*Conversation({{0, kTwoLines}, {0, "aaaaaaaaaa\nbbbbbbbbbb\ncccccccccc"}, {0, kTwoLines}}),
              pictures.Theme());
   const MessageShow& middle = *layout.bubbles[1];
   ASSERT_EQ(middle.lines.size(), 3u);

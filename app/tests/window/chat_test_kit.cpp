@@ -1,5 +1,7 @@
-// The chat tests' conversations, measure and theme pictures.
+// The chat tests' conversations, wrappings and theme pictures.
 #include "chat_test_kit.h"
+
+#include <wx/settings.h>
 
 #include <algorithm>
 
@@ -24,11 +26,49 @@ std::unique_ptr<Sms> Conversation(const std::vector<Said>& messages) {
   return conversation;
 }
 
-std::vector<int> TenPixels(const wxString& text) {
-  std::vector<int> widths;
-  int right = 0;
-  for (wxUniChar c : text) widths.push_back(right += (c == 'W' ? 20 : 10));
-  return widths;
+wxFont ViewFont() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }
+LineWrap ViewFontWrap() { return FontLineWrap(ViewFont()); }
+
+namespace {
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+}  // namespace
+
+const std::vector<ScriptText>& ScriptTexts() {
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+  const std::string flags = "🇩🇪🇫🇷🇯🇵🇧🇷🇨🇦🇮🇳🇺🇸🇬🇧🇮🇹🇪🇸";
+  static const std::vector<ScriptText> texts = {
+      {"DecomposedAccents", "Cafe\u0301 cre\u0300me bru\u0302le\u0301e " + Repeat("e\u0301", 40), false, false},
+      {"FamiliesJoinedByZwj", "Us " + Repeat(family, 20) + " and " + family + " " + family, false, true},
+      {"Flags", Repeat(flags, 2), false, true},
+      {"SkinTones", Repeat("thumbs \U0001F44D\U0001F3FD ", 6) + Repeat("\U0001F44D\U0001F3FB\U0001F44D\U0001F3FF", 8),
+       false, true},
+      {"LongWordOfEmoji", "😀😃😄😁😆😅😂🤣😊😇🙂🙃😉😌😍🥰😘😗😙😚😋😛😝😜🤪🤨🧐🤓😎🤩", false, true},
+      {"Devanagari", "नमस्ते दुनिया, क्षत्रिय स्त्री हिन्दी भाषा में लिखा गया एक लम्बा वाक्य है", false, true},
+      {"ThaiWithoutSpaces", "ภาษาไทยไม่มีการเว้นวรรคระหว่างคำเลยสักนิดเดียวแต่ก็อ่านได้", false, true},
+      {"Hebrew", "שלום לכולם, מה שלומכם היום? נתראה מחר בשמונה בבוקר ליד תחנת הרכבת", true, true},
+      {"Arabic", "مرحبا بالعالم، كيف حالك اليوم؟ سنلتقي غدا في الثامنة صباحا عند محطة القطار", true, true},
+      {"HebrewThenLatin", "שלום, see you at eight tomorrow morning near the old station", true, true},
+      {"LatinThenArabic", "The old station is called محطة القطار القديمة في وسط المدينة", false, true},
+      {"Chinese", "我们明天早上八点在火车站见面，然后一起去吃早饭，好吗？", false, true},
+      {"Japanese", "明日の朝八時に駅で会いましょう。それから一緒に朝ご飯を食べに行きませんか。", false, true},
+  };
+  return texts;
+}
+
+LineWrap LineEndWrap(int line_height) {
+  return [line_height](const wxString& text, int) {
+    WrappedText wrapped;
+    wrapped.lines = wxSplit(text, '\n', '\0');
+    if (wrapped.lines.empty()) wrapped.lines.Add(wxString());
+    wrapped.line_height = line_height;
+    return wrapped;
+  };
 }
 
 std::vector<ThemeEntry> BubbleEntries() {

@@ -1,9 +1,11 @@
-// What the chat view's tests share: conversations made by hand, a measure
-// of fixed character widths, and the bubble pictures of a test theme.
+// What the chat view's tests share: conversations made by hand, wrapping in
+// the view's font and at line ends only, and the bubble pictures of a test
+// theme.
 #pragma once
 
 #include <wx/colour.h>
 #include <wx/event.h>
+#include <wx/font.h>
 #include <wx/image.h>
 #include <wx/string.h>
 #include <wx/window.h>
@@ -16,6 +18,7 @@
 
 #include "apptest/theme_fixture.h"
 #include "domain/kind_obj.h"
+#include "window/text_wrap.h"
 
 namespace app {
 
@@ -28,8 +31,26 @@ struct Said {
 // Message i is dated "2013-05-06 10:00:<i>".
 std::unique_ptr<Sms> Conversation(const std::vector<Said>& messages);
 
-// Partial extents of 10 pixels a character, 20 for 'W'.
-std::vector<int> TenPixels(const wxString& text);
+// The chat view's font, the default GUI font, and wrapping in it as the
+// view wraps its texts.
+wxFont ViewFont();
+LineWrap ViewFontWrap();
+// Texts of the scripts and sequences that a wrap may cut wrongly: letters
+// with marks typed as separate code points, emoji joined by U+200D, flags,
+// skin tones, a long word of emoji, Devanagari, Thai (no spaces), Hebrew and
+// Arabic (right to left, also mixed with Latin), Chinese and Japanese. Each
+// needs more than one line of the chat view.
+struct ScriptText {
+  const char* name;
+  std::string text;  // UTF-8
+  bool right_to_left;  // its first strong character is
+  bool words_fit;      // every word fits a line of the chat view
+};
+const std::vector<ScriptText>& ScriptTexts();
+
+// The lines of a text at its line ends only, each `line_height` high: for
+// tests of where bubbles go, which no font should move.
+LineWrap LineEndWrap(int line_height);
 
 // The six bubble pictures in solid colours: each side's top 10 high, its
 // centre 7 high (so that tiling leaves a remainder), its bottom 10 high;

@@ -49,5 +49,49 @@ TEST(ChatViewOnScreen, PaintsAtTheScrollPositionAfterAWheelNotch) {
   wxtest::Pump();
 }
 
+constexpr int kScrollIndicator = 12;
+
+// Where the bubble's text lines inked the screen, in view coordinates, once
+// the view shows the bubble at its scroll position: empty until then.
+wxRect TextInkOnScreen(RwKindMessageWindow& view, const MessageShow& bubble) {
+  const wxImage screen = ScreenPixels(view);
+  const int scrolled = view.GetViewStart().y;
+  const int top = bubble.top_y - scrolled;
+  const wxColour top_colour = bubble.outgoing ? kOutTop : kInTop;
+  if (top < 0 || top >= screen.GetHeight() || HexAt(screen, bubble.top_x + 1, top) != Hex(top_colour)) return {};
+  const wxColour centre = bubble.outgoing ? kOutCenter : kInCenter;
+  // Short of the scroll bar's overlay indicator at the view's right edge.
+  const wxRect rows(0, bubble.center_y - scrolled, screen.GetWidth() - kScrollIndicator, bubble.center_height);
+  return InkBox(screen, {centre, *wxWHITE}, rows);
+}
+
+// Texts of many scripts, drawn on the screen by the view's paint handler,
+// ink nothing outside their bubble's text column (a smoothed glyph edge
+// aside), on either side.
+TEST(ChatViewOnScreen, TextsOfEveryScriptStayInTheirColumn) {
+  ThemeFixture theme(BubbleEntries());
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "chat", wxPoint(0, 0), wxSize(400, 400));
+  auto* view = new RwKindMessageWindow(frame, wxID_ANY, wxPoint(0, 0), frame->GetClientSize());
+  std::vector<Said> messages;
+  for (const ScriptText& text : ScriptTexts()) {
+    messages.push_back({0, text.text.c_str()});
+    messages.push_back({1, text.text.c_str()});
+  }
+  const auto conversation = Conversation(messages);
+  frame->Show();
+  view->ShowConversation(conversation.get());
+  for (const auto& bubble : view->bubbles()) {
+    view->Scroll(0, bubble->top_y - chat::kMargin);
+    wxRect ink;
+    ASSERT_TRUE(wxtest::PumpUntil([&] { return !(ink = TextInkOnScreen(*view, *bubble)).IsEmpty(); }))
+        << bubble->lines[0];
+    const int column = bubble->center_x + bubble->text_offset;
+    EXPECT_GE(ink.x, column - 1) << bubble->lines[0];
+    EXPECT_LE(ink.x + ink.width, column + chat::kWrapWidth + 1) << bubble->lines[0];
+  }
+  frame->Destroy();
+  wxtest::Pump();
+}
+
 }  // namespace
 }  // namespace app

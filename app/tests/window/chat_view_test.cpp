@@ -52,11 +52,12 @@ TEST_F(ChatView, LaysOutEachConversationOnceInItsFont) {
   ASSERT_EQ(view_->bubbles().size(), 3u);
 
   TextMeter meter(view_->GetFont());
-  const PartialExtents measure = [&meter](const wxString& text) { return meter.PartialExtents(text); };
+  const LineWrap wrap = ViewFontWrap();
   for (size_t i = 0; i < 3; ++i) {
     const MessageShow& bubble = *view_->bubbles()[i];
-    EXPECT_EQ(bubble.line_height, meter.LineHeight());
-    EXPECT_EQ(bubble.lines, WrapText(conversation->messages[i]->text, 180, measure));
+    const WrappedText wrapped = wrap(conversation->messages[i]->text, 180);
+    EXPECT_EQ(bubble.line_height, wrapped.line_height);
+    EXPECT_EQ(bubble.lines, wrapped.lines);
     EXPECT_EQ(ImageUtil::SizeOf(*bubble.top_image), i == 1 ? wxSize(200, 10) : wxSize(212, 10));
   }
   EXPECT_GE(view_->bubbles()[1]->lines.size(), 2u);

@@ -3,6 +3,7 @@
 #include "window/content/chat_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kv_track.h"
 #include "util/image_util.h"
@@ -29,8 +30,9 @@ void ApplyBubbleSide(MessageShow& bubble, const BubbleTheme& theme) {
   bubble.bottom_image = pieces.bottom;
 }
 
-BubbleList::value_type LayOutBubble(const Message& message, int top, const BubbleTheme& theme, int line_height,
-                                    const PartialExtents& measure) {
+BubbleList::value_type LayOutBubble(const Message& message, int top, const BubbleTheme& theme, const LineWrap& wrap) {
+  WrappedText wrapped = wrap(message.text, kWrapWidth);
+  const int line_height = wrapped.line_height;
   BubbleList::value_type bubble(new MessageShow());
   bubble->outgoing = message.type != 0 ? 1 : 0;  // all 64 bits
   ApplyBubbleSide(*bubble, theme);
@@ -40,7 +42,7 @@ BubbleList::value_type LayOutBubble(const Message& message, int top, const Bubbl
   bubble->line_spacing = kLineSpacing;
   bubble->text_top = kTextTop;
   bubble->line_height = line_height;
-  bubble->lines = WrapText(message.text, kWrapWidth, measure);
+  bubble->lines = std::move(wrapped.lines);
   bubble->center_height = kTextTop + int(bubble->lines.size()) * (line_height + kLineSpacing);
   bubble->bottom_y = bubble->center_y + bubble->center_height;
   return bubble;
@@ -76,13 +78,12 @@ wxRect BubbleBounds(const MessageShow& bubble) {
                 bubble.bottom_y + SizeOf(bubble.bottom_image).y - bubble.top_y);
 }
 
-ChatLayout LayOutConversation(const Sms& conversation, const BubbleTheme& theme, int line_height,
-                              const PartialExtents& measure) {
+ChatLayout LayOutConversation(const Sms& conversation, const BubbleTheme& theme, const LineWrap& wrap) {
   ChatLayout layout;
   layout.bubbles.reserve(conversation.messages.size());
   int top = kMargin;
   for (const auto& message : conversation.messages) {
-    layout.bubbles.push_back(LayOutBubble(*message, top, theme, line_height, measure));
+    layout.bubbles.push_back(LayOutBubble(*message, top, theme, wrap));
     top = BottomOf(*layout.bubbles.back()) + kMargin;
   }
   if (!layout.bubbles.empty()) layout.height += BottomOf(*layout.bubbles.back());

@@ -61,12 +61,11 @@ struct ChatLayout {
 };
 
 // The bubbles of `conversation`'s messages. A message is sent when its type
-// is not 0. Each text is wrapped at kWrapWidth through `measure`, every line
-// `line_height` high (one line of the font that paints them). A side whose
-// pictures are not complete gets plain bubbles: no pictures, a top piece
-// one line high for the date, kPlainPadding beside and below the text.
-ChatLayout LayOutConversation(const Sms& conversation, const BubbleTheme& theme, int line_height,
-                              const PartialExtents& measure);
+// is not 0. Each text is wrapped at kWrapWidth by `wrap`, in the font that
+// paints them, its lines as high as its tallest. A side whose pictures are
+// not complete gets plain bubbles: no pictures, a top piece one line high
+// for the date, kPlainPadding beside and below the text.
+ChatLayout LayOutConversation(const Sms& conversation, const BubbleTheme& theme, const LineWrap& wrap);
 
 // The rectangle that `bubble` covers, its three pieces or its plain shape.
 wxRect BubbleBounds(const MessageShow& bubble);

@@ -66,11 +66,9 @@ BubbleTheme RwKindMessageWindow::Theme() const {
 
 void RwKindMessageWindow::ShowConversation(const Sms* conversation) {
   KvCheck(conversation);
-  // One font measures and paints; one DC measures the whole conversation.
-  TextMeter meter(GetFont());
-  line_height_ = meter.LineHeight();
-  ChatLayout layout = LayOutConversation(*conversation, Theme(), line_height_,
-                                         [&meter](const wxString& text) { return meter.PartialExtents(text); });
+  // One font wraps and paints; one layout wraps the whole conversation.
+  line_height_ = TextMeter(GetFont()).LineHeight();
+  ChatLayout layout = LayOutConversation(*conversation, Theme(), FontLineWrap(GetFont()));
   bubbles_ = std::move(layout.bubbles);
   SetVirtualSize(chat::kViewWidth, layout.height);
   Scroll(0, 0);
