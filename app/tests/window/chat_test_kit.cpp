@@ -31,6 +31,12 @@ std::vector<int> TenPixels(const wxString& text) {
   return widths;
 }
 
+LineWrap TenPixelWrap(int line_height) {
+  return [line_height](const wxString& text, int width) {
+    return WrappedText{WrapText(text, width, TenPixels), line_height};
+  };
+}
+
 std::vector<ThemeEntry> BubbleEntries() {
   return {{"image/content/message/incoming_top.png", wxSize(212, 10), kInTop},
           {"image/content/message/incoming_center.png", wxSize(212, 7), kInCenter},

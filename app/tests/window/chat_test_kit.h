@@ -16,6 +16,7 @@
 
 #include "apptest/theme_fixture.h"
 #include "domain/kind_obj.h"
+#include "window/text_wrap.h"
 
 namespace app {
 
@@ -30,6 +31,8 @@ std::unique_ptr<Sms> Conversation(const std::vector<Said>& messages);
 
 // Partial extents of 10 pixels a character, 20 for 'W'.
 std::vector<int> TenPixels(const wxString& text);
+// The layout's wrapping on TenPixels, every line `line_height` high.
+LineWrap TenPixelWrap(int line_height);
 
 // The six bubble pictures in solid colours: each side's top 10 high, its
 // centre 7 high (so that tiling leaves a remainder), its bottom 10 high;

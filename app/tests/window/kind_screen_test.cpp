@@ -14,6 +14,7 @@
 #include "kit/backup_kit.h"
 #include "kit/sample_backup.h"
 #include "../export_test_kit.h"
+#include "apptest/mouse.h"
 #include "kind_screen_fixture.h"
 #include "window/content/rw_recovery_list_window.h"
 #include "kv_ib.h"
@@ -224,39 +225,63 @@ TEST_F(KindScreenOnSamples, EachListKindShowsItsColumnsAndItsRecordsInOrder) {
   EXPECT_EQ(RowTexts(0)[1], "Groceries");
 }
 
-TEST_F(KindScreenOnSamples, MessagesShowsTheFirstConversationThenTheRowChosenLaidOutOnce) {
+TEST_F(KindScreenOnSamples, MessagesShowsTheFirstConversationThenTheRowChosenAndKeepsItWhenSelectedAgain) {
   ChooseAndWait(*full_);
   const wxRect grid = FaceLookup::Rect("/face/kindwindow/grid");
   const KindList& chats = *full_->kind_lists[KindSms];
   ASSERT_GT(chats.size(), 3u);
-  auto bubbles = [this] {
-    std::vector<const MessageShow*> shown;
-    for (const auto& bubble : screen().message_window()->bubbles()) shown.push_back(bubble.get());
-    return shown;
-  };
+  auto bubbles = [this]() -> const BubbleList& { return screen().message_window()->bubbles(); };
   auto messagesOf = [&chats](size_t row) { return RecordAt<Sms>(chats, row)->messages.size(); };
+  // A mark in the first bubble's record, which a new layout does not keep.
+  auto mark = [&bubbles] { bubbles().front()->header = "kept"; };
+  auto kept = [&bubbles] { return !bubbles().empty() && bubbles().front()->header == "kept"; };
 
   SelectKind(KindSms);
   EXPECT_EQ(screen().list_grid()->GetSize(), wxSize(280, grid.height));
   EXPECT_TRUE(screen().message_window()->IsShown());
   EXPECT_EQ(screen().message_window()->GetPosition(), wxPoint(grid.x + 280, grid.y));
   EXPECT_EQ(screen().shown_conversation(), 0);
+  EXPECT_EQ(screen().message_window()->conversation(), RecordAt<Sms>(chats, 0));
   EXPECT_EQ(bubbles().size(), messagesOf(0));
 
   screen().list_grid()->SetGridCursor(3, 0);
   EXPECT_EQ(screen().shown_conversation(), 3);
-  const std::vector<const MessageShow*> third = bubbles();
-  EXPECT_EQ(third.size(), messagesOf(3));
+  EXPECT_EQ(screen().message_window()->conversation(), RecordAt<Sms>(chats, 3));
+  EXPECT_EQ(bubbles().size(), messagesOf(3));
+  mark();
   screen().list_grid()->SetGridCursor(3, 1);
-  EXPECT_EQ(bubbles(), third) << "laid out again";
+  EXPECT_TRUE(kept()) << "laid out again";
 
   SelectKind(KindNote);
   EXPECT_EQ(screen().list_grid()->GetSize(), grid.GetSize());
   EXPECT_FALSE(screen().message_window()->IsShown());
+  // Messages again shows the bubbles shown last, without a new layout,
+  // until a row is chosen: the same one again is laid out again.
   SelectKind(KindSms);
-  EXPECT_EQ(screen().shown_conversation(), 0);
+  EXPECT_TRUE(screen().message_window()->IsShown());
+  EXPECT_EQ(screen().shown_conversation(), -1);
+  EXPECT_EQ(screen().message_window()->conversation(), RecordAt<Sms>(chats, 3));
+  EXPECT_TRUE(kept());
   screen().list_grid()->SetGridCursor(3, 0);
   EXPECT_EQ(screen().shown_conversation(), 3);
+  EXPECT_FALSE(kept());
+  EXPECT_EQ(bubbles().size(), messagesOf(3));
+  // The grid's cursor stayed on row 0, which a click still chooses.
+  SelectKind(KindNote);
+  SelectKind(KindSms);
+  const wxPoint row0 = screen().list_grid()->CellToRect(0, 1).GetPosition() + wxPoint(4, 4);
+  SendMouse(*screen().list_grid()->GetGridWindow(), wxEVT_LEFT_DOWN, row0);
+  SendMouse(*screen().list_grid()->GetGridWindow(), wxEVT_LEFT_UP, row0);
+  EXPECT_EQ(screen().shown_conversation(), 0);
+  EXPECT_EQ(bubbles().size(), messagesOf(0));
+
+  // Another visit starts with the first conversation again.
+  Press(RwRecoveryKindWindow::ID_KIND_BACK);
+  EXPECT_EQ(screen().message_window()->conversation(), nullptr);
+  Choose(*full_);
+  SelectKind(KindSms);
+  EXPECT_EQ(screen().shown_conversation(), 0);
+  EXPECT_EQ(screen().message_window()->conversation(), RecordAt<Sms>(chats, 0));
 }
 
 TEST_F(KindScreenOnSamples, ATickIsAFlagOfItsRowKeptUntilTheNextKind) {

@@ -1,12 +1,16 @@
 // RwKindMessageWindow: the layout once per conversation, in the view's font,
-// and a paint handler that draws what the update region reaches.
+// its first screenful at once and the rest in idle-time slices, and a paint
+// handler that draws what the update region reaches.
 #include "window/content/rw_kind_message_window.h"
 
 #include <wx/dcclient.h>
 
+#include <chrono>
+
 #include "util/image_util.h"
 #include "window/content/chat_paint.h"
 #include "window/text_measure.h"
+#include "window/text_wrap.h"
 
 namespace app {
 
@@ -17,9 +21,28 @@ namespace {
 constexpr int kWheelLines = 3;
 constexpr int kWheelDelta = 120;  // of one notch, where the event gives none
 constexpr int kFirstVirtualHeight = 800;
+// The longest run of layout between two looks at the events: well under
+// the 50 ms in which a user notices a window stall.
+constexpr std::chrono::milliseconds kSliceTime(8);
+
+using Clock = std::chrono::steady_clock;
+
+const BubbleList kNoBubbles;
 
 std::unique_ptr<wxBitmap> LoadPicture(const char* name) {
   return ImageUtil::LoadSkinBitmap(wxString("image/content/message/") + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// The view's wrapping in `font`: WrapText over the partial extents of one
+// memory DC, which serves the whole conversation, every line one line of
+// the font high.
+LineWrap WrapIn(const wxFont& font) {
+  auto meter = std::make_shared<TextMeter>(font);
+  const int line_height = meter->LineHeight();
+  return [meter, line_height](const wxString& text, int width) {
+    return WrappedText{WrapText(text, width, [&meter](const wxString& t) { return meter->PartialExtents(t); }),
+                       line_height};
+  };
 }
 
 }  // namespace
@@ -29,6 +52,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(RwKindMessageWindow, wxWindow);
 wxBEGIN_EVENT_TABLE(RwKindMessageWindow, wxWindow)
   EVT_PAINT(RwKindMessageWindow::OnPaint)
   EVT_MOUSEWHEEL(RwKindMessageWindow::OnMouseWheel)
+  EVT_IDLE(RwKindMessageWindow::OnIdle)
 wxEND_EVENT_TABLE()
 
 RwKindMessageWindow::RwKindMessageWindow(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size) {
@@ -66,19 +90,36 @@ BubbleTheme RwKindMessageWindow::Theme() const {
 
 void RwKindMessageWindow::ShowConversation(const Sms* conversation) {
   KvCheck(conversation);
-  // One font measures and paints; one DC measures the whole conversation.
-  TextMeter meter(GetFont());
-  line_height_ = meter.LineHeight();
-  ChatLayout layout = LayOutConversation(*conversation, Theme(), line_height_,
-                                         [&meter](const wxString& text) { return meter.PartialExtents(text); });
-  bubbles_ = std::move(layout.bubbles);
-  SetVirtualSize(chat::kViewWidth, layout.height);
+  layout_ = std::make_unique<ConversationLayout>(*conversation, Theme(), WrapIn(GetFont()));
+  // The first screenful at once, the rest at idle time.
+  const int screenful = GetClientSize().y;
+  while (layout_->height() - chat::kRoomBelow < screenful && layout_->LayOutNext()) {}
+  SetVirtualSize(chat::kViewWidth, layout_->height());
   Scroll(0, 0);
   wheel_rest_ = 0;
   Refresh(true);
 }
 
-void RwKindMessageWindow::Clear() { bubbles_.clear(); }
+void RwKindMessageWindow::LayOutSlice() {
+  const int laid_out = layout_->height() - chat::kRoomBelow;
+  const Clock::time_point end = Clock::now() + kSliceTime;
+  while (layout_->LayOutNext() && Clock::now() < end) {}
+  SetVirtualSize(chat::kViewWidth, layout_->height());
+  // The view may show the blank below the bubbles laid out before.
+  const wxRect blank = wxRect(0, laid_out, chat::kViewWidth, layout_->height() - laid_out).Intersect(VisibleArea());
+  if (!blank.IsEmpty()) RefreshRect(wxRect(CalcScrolledPosition(blank.GetPosition()), blank.GetSize()), true);
+}
+
+void RwKindMessageWindow::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (LayoutWhole()) return;
+  LayOutSlice();
+  if (!LayoutWhole()) event.RequestMore();
+}
+
+void RwKindMessageWindow::Clear() { layout_.reset(); }
+
+const BubbleList& RwKindMessageWindow::bubbles() const { return layout_ ? layout_->bubbles() : kNoBubbles; }
 
 int RwKindMessageWindow::WheelStep() const { return kWheelLines * (line_height_ + chat::kLineSpacing); }
 
@@ -88,7 +129,7 @@ wxRect RwKindMessageWindow::VisibleArea() const {
 
 void RwKindMessageWindow::Render(wxDC& dc) {
   DoPrepareDC(dc);
-  DrawBubbles(dc, bubbles_, GetFont(), VisibleArea());
+  DrawBubbles(dc, bubbles(), GetFont(), VisibleArea());
 }
 
 void RwKindMessageWindow::OnPaint(wxPaintEvent&) {
@@ -96,7 +137,7 @@ void RwKindMessageWindow::OnPaint(wxPaintEvent&) {
   DoPrepareDC(dc);
   wxRect update = GetUpdateRegion().GetBox();
   update.SetPosition(CalcUnscrolledPosition(update.GetPosition()));
-  DrawBubbles(dc, bubbles_, GetFont(), update.Intersect(VisibleArea()));
+  DrawBubbles(dc, bubbles(), GetFont(), update.Intersect(VisibleArea()));
 }
 
 void RwKindMessageWindow::OnMouseWheel(wxMouseEvent& event) {
