@@ -113,14 +113,15 @@ bool ConversationLayout::LayOutNext() {
   BubbleList& bubbles = layout_.bubbles;
   const int top = bubbles.empty() ? kMargin : BottomOf(*bubbles.back()) + kMargin;
   auto bubble = LayOutBubble(*conversation_.messages[next_], top, kMaxHeight - kRoomBelow, theme_, wrap_);
-  if (bubble == nullptr) {
-    whole_ = true;
-    return false;
+  const bool fits = bubble != nullptr;
+  if (fits) {
+    bubbles.push_back(std::move(bubble));
+    layout_.height = BottomOf(*bubbles.back()) + kRoomBelow;
   }
-  bubbles.push_back(std::move(bubble));
-  layout_.height = BottomOf(*bubbles.back()) + kRoomBelow;
-  whole_ = ++next_ == conversation_.messages.size();
-  return true;
+  whole_ = !fits || ++next_ == conversation_.messages.size();
+  // What the wrap measures with is needed no longer.
+  if (whole_) wrap_ = nullptr;
+  return fits;
 }
 
 ChatLayout LayOutConversation(const Sms& conversation, const BubbleTheme& theme, const LineWrap& wrap) {
