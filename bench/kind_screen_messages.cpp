@@ -143,62 +143,65 @@ Added MemoryAddedBy(Work work) {
   return {ResidentMiB() - before, peak - before};
 }
 
-// The first bubbles of the long conversation and of the short one, and
-// what the long one's layout takes after them.
-struct LongRound {
-  double long_ms = 0;
-  double short_ms = 0;
+// One round: the big conversation from the selection of Messages to its
+// first bubbles painted, then until its layout is whole, with the longest
+// gap of a 10 ms timer meanwhile and the memory it adds; then the small
+// conversation's first bubbles.
+struct Round {
+  double big_ms = 0;
+  double small_ms = 0;
   double whole_ms = 0;
   double longest_gap_ms = 0;
   Added added;
 };
 
-LongRound RunLongRound(MessagesScreen& screen, app::Device& long_device, app::Device& short_device) {
-  LongRound round;
-  screen.ShowFresh(long_device);
+Round RunRound(MessagesScreen& screen, app::Device& big, app::Device& small) {
+  Round round;
+  screen.ShowFresh(big);
   round.added = MemoryAddedBy([&] {
     const Clock::time_point start = Clock::now();
-    round.long_ms = screen.FirstBubblesMs();
+    round.big_ms = screen.FirstBubblesMs();
     GapTimer timer;
     screen.WaitWhole();
     round.whole_ms = MillisecondsSince(start);
     round.longest_gap_ms = timer.longest_ms();
   });
-  // The short one starts on a heap trimmed alike.
-  screen.ShowFresh(short_device);
+  // The small one starts on a heap trimmed alike.
+  screen.ShowFresh(small);
   RestartPeakResident();
-  round.short_ms = screen.FirstBubblesMs();
+  round.small_ms = screen.FirstBubblesMs();
   screen.WaitWhole();
   return round;
 }
 
-// The first round is the process's first showing of Messages, reported
-// apart (first_ms); the timed rounds follow it.
-void LongConversationCase(benchmark::State& state) {
+// Rounds of conversation 0 `big` beside `small` (`ratio`). The first round
+// is the process's first showing of Messages, reported apart (`first_ms`);
+// the timed rounds follow it.
+void BigBesideSmallCase(benchmark::State& state, std::unique_ptr<app::Sms> big, std::unique_ptr<app::Sms> small) {
   KindScene* scene = SceneOrSkip(state);
   if (scene == nullptr) return;
-  const std::unique_ptr<app::Device> long_device = MessagesDevice(MakeConversation(kLongMessages));
-  const std::unique_ptr<app::Device> short_device = MessagesDevice(MakeConversation(kShortMessages));
+  const std::unique_ptr<app::Device> big_device = MessagesDevice(std::move(big));
+  const std::unique_ptr<app::Device> small_device = MessagesDevice(std::move(small));
   MessagesScreen screen(*scene);
-  const LongRound first = RunLongRound(screen, *long_device, *short_device);
-  double long_ms = 0;
-  double short_ms = 0;
+  const Round first = RunRound(screen, *big_device, *small_device);
+  double big_ms = 0;
+  double small_ms = 0;
   double whole_ms = 0;
   double longest_gap_ms = first.longest_gap_ms;
   Added added;
   for (auto _ : state) {
-    const LongRound round = RunLongRound(screen, *long_device, *short_device);
-    long_ms += round.long_ms;
-    short_ms += round.short_ms;
+    const Round round = RunRound(screen, *big_device, *small_device);
+    big_ms += round.big_ms;
+    small_ms += round.small_ms;
     whole_ms += round.whole_ms;
     longest_gap_ms = std::max(longest_gap_ms, round.longest_gap_ms);
     added = round.added;
-    state.SetIterationTime(round.long_ms / 1e3);
+    state.SetIterationTime(round.big_ms / 1e3);
   }
-  state.counters["short_ms"] = benchmark::Counter(short_ms, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = long_ms / short_ms;
-  state.counters["first_ms"] = first.long_ms;
-  state.counters["first_short_ms"] = first.short_ms;
+  state.counters["small_ms"] = benchmark::Counter(small_ms, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = big_ms / small_ms;
+  state.counters["first_ms"] = first.big_ms;
+  state.counters["first_small_ms"] = first.small_ms;
   state.counters["whole_ms"] = benchmark::Counter(whole_ms, benchmark::Counter::kAvgIterations);
   state.counters["longest_gap_ms"] = longest_gap_ms;
   state.counters["added_mib"] = added.resident;
@@ -232,55 +235,15 @@ void SelectedAgainCase(benchmark::State& state) {
   state.counters["first_ms"] = first_ms;
 }
 
-// A conversation of one message of 16 MiB of line ends, from selection to
-// painted, beside one of a one-line message, and the memory it adds.
-struct HugeRound {
-  double huge_ms = 0;
-  double line_ms = 0;
-  Added added;
-};
-
-HugeRound RunHugeRound(MessagesScreen& screen, app::Device& huge_device, app::Device& line_device) {
-  HugeRound round;
-  screen.ShowFresh(huge_device);
-  round.added = MemoryAddedBy([&] {
-    round.huge_ms = screen.FirstBubblesMs();
-    screen.WaitWhole();
-  });
-  screen.ShowFresh(line_device);
-  RestartPeakResident();
-  round.line_ms = screen.FirstBubblesMs();
-  return round;
-}
-
-void HugeMessageCase(benchmark::State& state) {
-  KindScene* scene = SceneOrSkip(state);
-  if (scene == nullptr) return;
-  const std::unique_ptr<app::Device> huge_device = MessagesDevice(OneMessage(wxString(kHugeText, '\n')));
-  const std::unique_ptr<app::Device> line_device = MessagesDevice(OneMessage("See you at eight"));
-  MessagesScreen screen(*scene);
-  const HugeRound first = RunHugeRound(screen, *huge_device, *line_device);
-  double huge_ms = 0;
-  double line_ms = 0;
-  Added added;
-  for (auto _ : state) {
-    const HugeRound round = RunHugeRound(screen, *huge_device, *line_device);
-    huge_ms += round.huge_ms;
-    line_ms += round.line_ms;
-    added = round.added;
-    state.SetIterationTime(round.huge_ms / 1e3);
-  }
-  state.counters["line_ms"] = benchmark::Counter(line_ms, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = huge_ms / line_ms;
-  state.counters["first_ms"] = first.huge_ms;
-  state.counters["added_mib"] = added.resident;
-  state.counters["peak_mib"] = added.peak;
-}
-
 }  // namespace
 
 void RegisterMessagesCases() {
-  benchmark::RegisterBenchmark("KindScreen/Messages/200000", LongConversationCase)
+  // 200,000 messages beside 1,000.
+  benchmark::RegisterBenchmark("KindScreen/Messages/200000",
+                               [](benchmark::State& state) {
+                                 BigBesideSmallCase(state, MakeConversation(kLongMessages),
+                                                    MakeConversation(kShortMessages));
+                               })
       ->Unit(benchmark::kMillisecond)
       ->Iterations(5)
       ->UseManualTime();
@@ -288,7 +251,12 @@ void RegisterMessagesCases() {
       ->Unit(benchmark::kMillisecond)
       ->Iterations(20)
       ->UseManualTime();
-  benchmark::RegisterBenchmark("KindScreen/Messages/16MiB", HugeMessageCase)
+  // One message of 16 MiB of line ends beside a one-line message.
+  benchmark::RegisterBenchmark("KindScreen/Messages/16MiB",
+                               [](benchmark::State& state) {
+                                 BigBesideSmallCase(state, OneMessage(wxString(kHugeText, '\n')),
+                                                    OneMessage("See you at eight"));
+                               })
       ->Unit(benchmark::kMillisecond)
       ->Iterations(10)
       ->UseManualTime();
