@@ -2,7 +2,8 @@
 // backups of their own handed to the screen: a conversation 0 of 200,000
 // messages, from the selection of Messages to its first bubbles painted,
 // beside one of 1,000 messages, with the longest gap of a 10 ms timer while
-// the rest is laid out and the memory that the layout adds; Messages
+// the rest is laid out, the memory that the layout adds, and another
+// conversation chosen after it while its bubbles are freed; Messages
 // selected again beside a plain repaint; and a conversation 0 of one message
 // of 16 MiB of line ends, selection to painted beside one of a one-line
 // message, with the memory it adds.
@@ -89,16 +90,11 @@ class MessagesScreen {
 
   // Selection of Messages until the chat view has painted its first bubbles.
   double FirstBubblesMs() {
-    PaintCounter counter(view());
-    const Clock::time_point start = Clock::now();
-    app::SelectKind(scene_.screen(), KindSms);
-    PaintNow(scene_.screen());
-    view().Update();
-    // A view just shown paints at GTK's next frame; GTK draws before wx's
-    // idle work, so no slice of the layout comes first.
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    while (counter.paints() == 0) loop->DispatchTimeout(1);
-    return MillisecondsSince(start);
+    return PaintedMs([this] { app::SelectKind(scene_.screen(), KindSms); });
+  }
+  // Another conversation chosen until the chat view has painted it.
+  double OtherConversationMs() {
+    return PaintedMs([this] { scene_.screen().list_grid()->SetGridCursor(1, 0); });
   }
 
   void SelectOther() {
@@ -114,11 +110,27 @@ class MessagesScreen {
     return MillisecondsSince(start);
   }
 
+  // Until nothing is left to lay out or to free.
   void WaitWhole() {
-    PumpUntil([this] { return view().LayoutWhole(); });
+    PumpUntil([this] { return !view().IdleWorkLeft(); });
   }
 
  private:
+  // `move` until the chat view has painted.
+  template <class Move>
+  double PaintedMs(Move move) {
+    PaintCounter counter(view());
+    const Clock::time_point start = Clock::now();
+    move();
+    PaintNow(scene_.screen());
+    view().Update();
+    // A view just shown paints at GTK's next frame; GTK draws before wx's
+    // idle work, so no slice of the layout comes first.
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    while (counter.paints() == 0) loop->DispatchTimeout(1);
+    return MillisecondsSince(start);
+  }
+
   KindScene& scene_;
 };
 
@@ -145,13 +157,16 @@ Added MemoryAddedBy(Work work) {
 
 // One round: the big conversation from the selection of Messages to its
 // first bubbles painted, then until its layout is whole, with the longest
-// gap of a 10 ms timer meanwhile and the memory it adds; then the small
-// conversation's first bubbles.
+// gap of a 10 ms timer meanwhile and the memory it adds; another
+// conversation chosen after it, to painted, with the longest gap while its
+// bubbles go; then the small conversation's first bubbles.
 struct Round {
   double big_ms = 0;
   double small_ms = 0;
   double whole_ms = 0;
   double longest_gap_ms = 0;
+  double other_ms = 0;
+  double other_gap_ms = 0;
   Added added;
 };
 
@@ -166,6 +181,12 @@ Round RunRound(MessagesScreen& screen, app::Device& big, app::Device& small) {
     round.whole_ms = MillisecondsSince(start);
     round.longest_gap_ms = timer.longest_ms();
   });
+  round.other_ms = screen.OtherConversationMs();
+  {
+    GapTimer timer;
+    PumpUntil([&screen] { return !screen.view().IdleWorkLeft(); });
+    round.other_gap_ms = timer.longest_ms();
+  }
   // The small one starts on a heap trimmed alike.
   screen.ShowFresh(small);
   RestartPeakResident();
@@ -188,6 +209,8 @@ void BigBesideSmallCase(benchmark::State& state, std::unique_ptr<app::Sms> big, 
   double small_ms = 0;
   double whole_ms = 0;
   double longest_gap_ms = first.longest_gap_ms;
+  double other_ms = 0;
+  double other_gap_ms = first.other_gap_ms;
   Added added;
   for (auto _ : state) {
     const Round round = RunRound(screen, *big_device, *small_device);
@@ -195,6 +218,8 @@ void BigBesideSmallCase(benchmark::State& state, std::unique_ptr<app::Sms> big, 
     small_ms += round.small_ms;
     whole_ms += round.whole_ms;
     longest_gap_ms = std::max(longest_gap_ms, round.longest_gap_ms);
+    other_ms += round.other_ms;
+    other_gap_ms = std::max(other_gap_ms, round.other_gap_ms);
     added = round.added;
     state.SetIterationTime(round.big_ms / 1e3);
   }
@@ -204,6 +229,8 @@ void BigBesideSmallCase(benchmark::State& state, std::unique_ptr<app::Sms> big, 
   state.counters["first_small_ms"] = first.small_ms;
   state.counters["whole_ms"] = benchmark::Counter(whole_ms, benchmark::Counter::kAvgIterations);
   state.counters["longest_gap_ms"] = longest_gap_ms;
+  state.counters["other_ms"] = benchmark::Counter(other_ms, benchmark::Counter::kAvgIterations);
+  state.counters["other_gap_ms"] = other_gap_ms;
   state.counters["added_mib"] = added.resident;
   state.counters["peak_mib"] = added.peak;
 }

@@ -148,22 +148,25 @@ TEST_F(ChatView, LongConversationShowsAScreenfulThenLaysOutTheRestAtIdleTime) {
 }
 
 // Another conversation, Clear or the view's end stops what was left to
-// lay out.
+// lay out; the bubbles dropped are freed at idle time.
 TEST_F(ChatView, LayoutLeftToDoEndsWithTheConversation) {
   const auto conversation = Conversation(std::vector<Said>(2000, Said{0, "On my way"}));
   const auto other = Conversation({{1, "Ok"}});
   view_->ShowConversation(conversation.get());
+  for (int i = 0; i < 3; ++i) wxtest::Pump();
   view_->ShowConversation(other.get());
   EXPECT_TRUE(view_->LayoutWhole());
-  wxtest::Pump();
   EXPECT_EQ(view_->bubbles().size(), 1u);
   EXPECT_EQ(view_->conversation(), other.get());
+  // The bubbles dropped go at idle time.
+  EXPECT_TRUE(view_->IdleWorkLeft());
+  for (int pumps = 0; pumps < 2000 && view_->IdleWorkLeft(); ++pumps) wxtest::Pump();
+  EXPECT_FALSE(view_->IdleWorkLeft());
 
   view_->ShowConversation(conversation.get());
   view_->Clear();
   EXPECT_TRUE(view_->LayoutWhole());
   EXPECT_EQ(view_->conversation(), nullptr);
-  wxtest::Pump();
   EXPECT_TRUE(view_->bubbles().empty());
 
   view_->ShowConversation(conversation.get());

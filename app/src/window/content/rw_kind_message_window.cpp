@@ -1,11 +1,15 @@
 // RwKindMessageWindow: the layout once per conversation, in the view's font,
-// its first screenful at once and the rest in idle-time slices, and a paint
-// handler that draws what the update region reaches.
+// its first screenful at once and the rest in idle-time slices, the bubbles
+// of the conversation before freed in slices too, and a paint handler that
+// draws what the update region reaches.
 #include "window/content/rw_kind_message_window.h"
 
+#include <malloc.h>
 #include <wx/dcclient.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "util/image_util.h"
 #include "window/content/chat_paint.h"
@@ -90,6 +94,7 @@ BubbleTheme RwKindMessageWindow::Theme() const {
 
 void RwKindMessageWindow::ShowConversation(const Sms* conversation) {
   KvCheck(conversation);
+  Retire();
   layout_ = std::make_unique<ConversationLayout>(*conversation, Theme(), WrapIn(GetFont()));
   // The first screenful at once, the rest at idle time.
   const int screenful = GetClientSize().y;
@@ -110,14 +115,40 @@ void RwKindMessageWindow::LayOutSlice() {
   if (!blank.IsEmpty()) RefreshRect(wxRect(CalcScrolledPosition(blank.GetPosition()), blank.GetSize()), true);
 }
 
-void RwKindMessageWindow::OnIdle(wxIdleEvent& event) {
-  event.Skip();
-  if (LayoutWhole()) return;
-  LayOutSlice();
-  if (!LayoutWhole()) event.RequestMore();
+void RwKindMessageWindow::Retire() {
+  if (layout_ == nullptr) return;
+  BubbleList bubbles = layout_->Take().bubbles;
+  layout_.reset();
+  if (retired_.empty()) {
+    retired_ = std::move(bubbles);
+  } else {
+    std::move(bubbles.begin(), bubbles.end(), std::back_inserter(retired_));
+  }
 }
 
-void RwKindMessageWindow::Clear() { layout_.reset(); }
+void RwKindMessageWindow::FreeRetiredSlice() {
+  const Clock::time_point end = Clock::now() + kSliceTime / 2;
+  do {
+    retired_.pop_back();
+  } while (!retired_.empty() && Clock::now() < end);
+  // glibc merges small freed blocks only at a later large allocation or
+  // free; the blocks of 200,000 bubbles merged there took 70 ms. Merged
+  // now, each slice pays for its own.
+  malloc_trim(0);
+  if (retired_.empty()) BubbleList().swap(retired_);
+}
+
+void RwKindMessageWindow::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (!retired_.empty()) {
+    FreeRetiredSlice();
+  } else if (!LayoutWhole()) {
+    LayOutSlice();
+  }
+  if (IdleWorkLeft()) event.RequestMore();
+}
+
+void RwKindMessageWindow::Clear() { Retire(); }
 
 const BubbleList& RwKindMessageWindow::bubbles() const { return layout_ ? layout_->bubbles() : kNoBubbles; }
 

@@ -33,7 +33,7 @@ class RwKindMessageWindow : public wxScrolled<wxWindow> {
   // stops the process (KvCheck); the conversation must outlive its layout.
   void ShowConversation(const Sms* conversation);
   // Drops the bubbles, and what was left to lay out, without repainting:
-  // the screen hides the view.
+  // the screen hides the view. The records are freed at idle time.
   void Clear();
 
   // What the view shows at its scroll position, on a DC of its client size.
@@ -45,6 +45,8 @@ class RwKindMessageWindow : public wxScrolled<wxWindow> {
   const BubbleList& bubbles() const;
   // Nothing is left to lay out.
   bool LayoutWhole() const { return !layout_ || layout_->Whole(); }
+  // Bubbles are left to lay out or to free at idle time.
+  bool IdleWorkLeft() const { return !LayoutWhole() || !retired_.empty(); }
   // A wheel notch scrolls this far: three text lines.
   int WheelStep() const;
 
@@ -56,11 +58,18 @@ class RwKindMessageWindow : public wxScrolled<wxWindow> {
   // Lays out bubbles for up to kSliceTime (one at least), then grows the
   // scrolled area and paints what of them the view shows.
   void LayOutSlice();
+  // Ends the layout shown; its bubbles go at idle time.
+  void Retire();
+  // Frees retired bubbles for part of a slice.
+  void FreeRetiredSlice();
   void OnPaint(wxPaintEvent& event);
   void OnMouseWheel(wxMouseEvent& event);
   void OnIdle(wxIdleEvent& event);
 
   std::unique_ptr<ConversationLayout> layout_;
+  // Bubbles no longer shown: freeing 200,000 at once takes a tenth of a
+  // second, so they go in slices.
+  BubbleList retired_;
   int line_height_ = 0;  // of one line of the view's font
   int wheel_rest_ = 0;   // wheel rotation not yet scrolled, in pixels times the wheel delta
   std::unique_ptr<wxBitmap> incoming_bottom_;
