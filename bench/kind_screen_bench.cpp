@@ -59,6 +59,7 @@ int RunCases() {
   wxEventLoopActivator active(&loop);
   bench::screen::RegisterChatCases();
   bench::screen::RegisterKindCases();
+  bench::screen::RegisterMessagesCases();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   bench::screen::ReleaseChatCases();

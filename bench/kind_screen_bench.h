@@ -8,7 +8,11 @@
 #include <wx/window.h>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
+#include <memory>
+
+#include "domain/kind_obj.h"
 
 namespace bench::screen {
 
@@ -26,10 +30,18 @@ void PaintNow(wxWindow& window);
 // The chat view: layout and paint of a long conversation.
 void RegisterChatCases();
 void ReleaseChatCases();
+// A conversation of `count` messages made of the large backup's phrases, one
+// in ten of 200 to 600 characters (some of those with line ends or a long
+// link), sent and received at random; the same for the same count.
+std::unique_ptr<app::Sms> MakeConversation(size_t count);
 
 // The whole screen in the program on the large backup: the scan, showing and
 // switching kinds, the camera roll's thumbnails and their memory.
 void RegisterKindCases();
 void ReleaseKindCases();
+
+// Messages in the program: a conversation of 200,000 messages and one of a
+// 16 MiB message, handed to the screen on a backup of their own.
+void RegisterMessagesCases();
 
 }  // namespace bench::screen

@@ -52,19 +52,11 @@ std::string LongText(Engine& engine, const std::vector<std::string>& phrases) {
   return text;
 }
 
-std::unique_ptr<app::Sms> MakeConversation(size_t count) {
-  const std::vector<std::string> phrases = kit::LargeMessagePhrases();
-  Engine engine(15);
-  auto conversation = std::make_unique<app::Sms>();
-  for (size_t i = 0; i < count; ++i) {
-    auto message = std::make_unique<app::Message>();
-    const std::string text = i % 10 == 9 ? LongText(engine, phrases) : phrases[engine() % phrases.size()];
-    message->text = wxString::FromUTF8(text);
-    message->type = engine() % 2;
-    message->date = wxString::Format("2013-%02zu-%02zu %02zu:%02zu:00", 1 + i / 100 % 12, 1 + i % 28, i % 24, i % 60);
-    conversation->messages.push_back(std::move(message));
-  }
-  return conversation;
+// The view's whole layout of `conversation`: its first screenful at once,
+// then the rest at idle time.
+void LayOutWhole(app::RwKindMessageWindow& view, const app::Sms& conversation) {
+  view.ShowConversation(&conversation);
+  while (!view.LayoutWhole()) Pump();
 }
 
 // A shown frame holding one view.
@@ -107,12 +99,12 @@ class ChatScene {
     while (!many_->IsShownOnScreen() || !few_->IsShownOnScreen()) Pump();
     Pump();
     Clock::time_point start = Clock::now();
-    many_->ShowConversation(conversation_.get());
+    LayOutWhole(*many_, *conversation_);
     first_layout_ms_ = MillisecondsSince(start);
     start = Clock::now();
     many_->Update();
     first_paint_ms_ = MillisecondsSince(start);
-    few_->ShowConversation(first_ten_.get());
+    LayOutWhole(*few_, *first_ten_);
     Pump();
   }
 
@@ -184,9 +176,9 @@ double PrefixByPrefixMs(const app::Sms& conversation, const wxFont& font) {
   return MillisecondsSince(start);
 }
 
-// The view's layout of the conversation (ShowConversation) against one
-// Pango layout per text, and against one partial-extents measurement per
-// text, all in each iteration.
+// The view's whole layout of the conversation (ShowConversation, then its
+// idle slices) against one Pango layout per text, and against one
+// partial-extents measurement per text, all in each iteration.
 void Layout(benchmark::State& state) {
   ChatScene& scene = ChatScene::Get();
   app::RwKindMessageWindow& view = scene.many();
@@ -197,7 +189,7 @@ void Layout(benchmark::State& state) {
     baseline_ms += PangoLayoutMs(scene.conversation(), view.GetFont());
     extents_ms += PartialExtentsMs(scene.conversation(), view.GetFont());
     const Clock::time_point start = Clock::now();
-    view.ShowConversation(&scene.conversation());
+    LayOutWhole(view, scene.conversation());
     const double ms = MillisecondsSince(start);
     layout_ms += ms;
     state.SetIterationTime(ms / 1e3);
@@ -253,6 +245,21 @@ void Paint(benchmark::State& state, double where) {
 }
 
 }  // namespace
+
+std::unique_ptr<app::Sms> MakeConversation(size_t count) {
+  const std::vector<std::string> phrases = kit::LargeMessagePhrases();
+  Engine engine(15);
+  auto conversation = std::make_unique<app::Sms>();
+  for (size_t i = 0; i < count; ++i) {
+    auto message = std::make_unique<app::Message>();
+    const std::string text = i % 10 == 9 ? LongText(engine, phrases) : phrases[engine() % phrases.size()];
+    message->text = wxString::FromUTF8(text);
+    message->type = engine() % 2;
+    message->date = wxString::Format("2013-%02zu-%02zu %02zu:%02zu:00", 1 + i / 100 % 12, 1 + i % 28, i % 24, i % 60);
+    conversation->messages.push_back(std::move(message));
+  }
+  return conversation;
+}
 
 void RegisterChatCases() {
   benchmark::RegisterBenchmark("Chat/Layout/1000", Layout)->Unit(benchmark::kMillisecond)->UseManualTime();

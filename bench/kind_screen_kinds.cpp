@@ -10,8 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <wx/app.h>
-#include <wx/timer.h>
-#include <wx/weakref.h>
 
 #include <algorithm>
 #include <memory>
@@ -23,17 +21,13 @@
 #include "domain/domain_ib.h"
 #include "domain/photo_thumbnail.h"
 #include "kind_screen_bench.h"
+#include "kind_screen_program.h"
 #include "kit/backup_kit.h"
 #include "kit/sample_pictures.h"
 #include "kv_ib.h"
 #include "large_backup_fixture.h"
 #include "resident_memory.h"
-#include "util/task_counter.h"
 #include "util/task_events.h"
-#include "window/content/rw_recovery_kind_window.h"
-#include "window/content/rw_recovery_list_window.h"
-#include "window/main_app.h"
-#include "window/main_frame_idevice_backup.h"
 
 namespace bench::screen {
 namespace {
@@ -41,153 +35,6 @@ namespace {
 using app::MainFrameIDeviceBackup;
 using app::RwRecoveryKindWindow;
 using app::SelectKind;
-
-bool Idle(MainFrameIDeviceBackup& frame) {
-  return frame.kind_window()->pending_jobs() == 0 && frame.Tasks().Pending() == 0;
-}
-
-// The Device of the large backup among the frame's.
-app::Device* LargeDevice(MainFrameIDeviceBackup& frame) {
-  for (app::Device* device : frame.Backups()) {
-    if (LargeBackup::Get().folder() == device->entry->folder) return device;
-  }
-  return nullptr;
-}
-
-void PressBack(RwRecoveryKindWindow& screen) { app::PressButton(screen, RwRecoveryKindWindow::ID_KIND_BACK); }
-
-// The reader's service, bound before the first frame, which then leaves it
-// bound for the cases' own reads of the large backup; it looks where the
-// large backup lies.
-void PrepareOnce() {
-  if (app::DomainIB::Service() != nullptr) return;
-  LargeBackup::Get();
-  app::DomainIB::CreateService();
-}
-
-// The program started as it starts, its window shown and its backups listed.
-MainFrameIDeviceBackup* OpenFrame() {
-  PrepareOnce();
-  if (!app::MainApp::Start(*wxTheApp)) return nullptr;
-  auto* frame = dynamic_cast<MainFrameIDeviceBackup*>(wxTheApp->GetTopWindow());
-  PumpUntil([frame] { return frame->IsShownOnScreen(); });
-  Pump();  // the list screen asks for the backups on its first idle event
-  return frame;
-}
-
-// The title bar's close, once the frame has gone.
-void CloseFrame(MainFrameIDeviceBackup* frame) {
-  wxWeakRef<MainFrameIDeviceBackup> alive(frame);
-  app::PressClose(*frame);
-  PumpUntil([&alive] { return !alive; });
-  app::MainApp::Finish();
-}
-
-// In front of the screen's handler: the time the screen takes for each
-// thread event of the kinds it watches, and a paint right after the first
-// kind list, which shows Call History.
-class HandlerClock : public wxEvtHandler {
- public:
-  explicit HandlerClock(RwRecoveryKindWindow& screen) : screen_(screen) {
-    Bind(wxEVT_THREAD, &HandlerClock::OnThread, this);
-    screen.PushEventHandler(this);
-  }
-  ~HandlerClock() override { screen_.PopEventHandler(); }
-
-  double call_history_shown_ms() const { return call_history_shown_ms_; }
-  const std::vector<double>& batch_ms() const { return batch_ms_; }
-
- private:
-  void OnThread(wxThreadEvent& event) {
-    const int id = event.GetId();
-    const Clock::time_point start = Clock::now();
-    GetNextHandler()->ProcessEvent(event);
-    if (id == KindCallHistory) {
-      screen_.Update();
-      call_history_shown_ms_ = MillisecondsSince(start);
-    } else if (id == app::ID_THUMB_BATCH) {
-      batch_ms_.push_back(MillisecondsSince(start));
-    }
-  }
-
-  RwRecoveryKindWindow& screen_;
-  double call_history_shown_ms_ = 0;
-  std::vector<double> batch_ms_;
-};
-
-// The longest gap between the ticks of a 10 ms timer while it runs.
-class GapTimer : public wxTimer {
- public:
-  GapTimer() { Start(10); }
-  void Notify() override {
-    const Clock::time_point now = Clock::now();
-    if (ticks_++ > 0) longest_ms_ = std::max(longest_ms_, std::chrono::duration<double, std::milli>(now - last_).count());
-    last_ = now;
-  }
-  double longest_ms() const { return longest_ms_; }
-
- private:
-  Clock::time_point last_;
-  long ticks_ = 0;
-  double longest_ms_ = 0;
-};
-
-struct ScanFigures {
-  double scan_ms = 0;
-  double longest_gap_ms = 0;
-  double call_history_shown_ms = 0;
-};
-
-// The scan of the large backup through the screen, from choosing it on the
-// list until every job has ended.
-ScanFigures Scan(MainFrameIDeviceBackup& frame, app::Device& device) {
-  ScanFigures figures;
-  HandlerClock clock(*frame.kind_window());
-  GapTimer timer;
-  const Clock::time_point start = Clock::now();
-  app::ChooseBackup(frame, device);
-  PumpUntil([&frame] { return Idle(frame); });
-  figures.scan_ms = MillisecondsSince(start);
-  timer.Stop();
-  figures.longest_gap_ms = timer.longest_ms();
-  figures.call_history_shown_ms = clock.call_history_shown_ms();
-  return figures;
-}
-
-// The program with the large backup scanned, for the cases after the scan.
-class KindScene {
- public:
-  static KindScene* Get() {
-    if (scene_ == nullptr) scene_ = new KindScene();
-    return scene_->device_ != nullptr ? scene_ : nullptr;
-  }
-  static void Release() {
-    if (scene_ == nullptr) return;
-    if (scene_->frame_ != nullptr) CloseFrame(scene_->frame_);
-    delete scene_;
-    scene_ = nullptr;
-  }
-
-  MainFrameIDeviceBackup& frame() { return *frame_; }
-  RwRecoveryKindWindow& screen() { return *frame_->kind_window(); }
-  app::Device& device() { return *device_; }
-  // The first showing of Call History in the process, at the scan's first list.
-  double first_call_history_ms() const { return first_.call_history_shown_ms; }
-
- private:
-  KindScene() : frame_(OpenFrame()) {
-    if (frame_ == nullptr) return;
-    device_ = LargeDevice(*frame_);
-    if (device_ != nullptr) first_ = Scan(*frame_, *device_);
-  }
-
-  static KindScene* scene_;
-  MainFrameIDeviceBackup* frame_;
-  app::Device* device_ = nullptr;
-  ScanFigures first_;
-};
-
-KindScene* KindScene::scene_ = nullptr;
 
 // The program's read of call history on a fresh backup list, as app_scan_bench times it.
 double ReadCallHistoryMs(long* items) {
@@ -204,18 +51,6 @@ double ReadCallHistoryMs(long* items) {
   return ms;
 }
 
-double ShowMs(RwRecoveryKindWindow& screen, int kind) {
-  const Clock::time_point start = Clock::now();
-  SelectKind(screen, kind);
-  PaintNow(screen);
-  return MillisecondsSince(start);
-}
-
-double RepaintMs(RwRecoveryKindWindow& screen) {
-  const Clock::time_point start = Clock::now();
-  PaintNow(screen);
-  return MillisecondsSince(start);
-}
 
 // Each iteration is a whole scan in a program window of its own, on a fresh
 // list.
@@ -362,21 +197,6 @@ double RunThumbnailsMs(app::KindList& photos) {
   return ms;
 }
 
-// The screen showing `device` again from the start, through Back and the
-// list: its photo grids empty.
-void ShowAgain(MainFrameIDeviceBackup& frame, app::Device& device) {
-  PressBack(*frame.kind_window());
-  app::ChooseBackup(frame, device);
-  PumpUntil([&frame] { return Idle(frame); });
-}
-
-// Hands the screen `device`, which no row of the backup list shows, as Next
-// hands it the chosen row's.
-void HandOver(MainFrameIDeviceBackup& frame, app::Device& device) {
-  app::RwRecoveryListWindow& list = *frame.list_window();
-  list.Hide();
-  static_cast<app::NolSubject&>(list).Notify(reinterpret_cast<intptr_t>(&device));
-}
 
 // Selection of a photo kind until its grid is filled, beside the task alone.
 double FillMs(MainFrameIDeviceBackup& frame, int kind) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include <climits>
 #include <cstdint>
 
 #include "apptest/picture_kit.h"
@@ -144,6 +145,107 @@ TEST(ChatLayout, SideWithoutItsPicturesIsPlain) {
   EXPECT_EQ(BubbleBounds(plain), wxRect(2 + 22 - 10, 20, 10 + 180 + 10, plain.bottom_y + 10 - 20));
   EXPECT_FALSE(HasPictures(*layout.bubbles[1]));
   EXPECT_EQ(layout.bubbles[1]->top_y, plain.bottom_y + 10 + 20);
+}
+
+// Bubble by bubble, the layout grows to what the whole layout gives.
+TEST(ChatLayout, LaysOutBubbleByBubbleUntilWhole) {
+  Pictures pictures;
+  const auto conversation = Conversation({{0, kTwoLines}, {1, "Ok"}, {0, "Fine"}});
+  const ChatLayout whole = LayOut(*conversation, pictures.Theme());
+  ConversationLayout layout(*conversation, pictures.Theme(), LineEndWrap(kLineHeight));
+  EXPECT_FALSE(layout.Whole());
+  EXPECT_EQ(layout.height(), 100);
+  for (size_t n = 1; n <= 3; ++n) {
+    ASSERT_TRUE(layout.LayOutNext());
+    ASSERT_EQ(layout.bubbles().size(), n);
+    const MessageShow& last = *layout.bubbles().back();
+    EXPECT_EQ(last.top_y, whole.bubbles[n - 1]->top_y);
+    EXPECT_EQ(last.bottom_y, whole.bubbles[n - 1]->bottom_y);
+    EXPECT_EQ(layout.height(), last.bottom_y + 10 + 100);
+    EXPECT_EQ(layout.Whole(), n == 3);
+  }
+  EXPECT_EQ(layout.height(), whole.height);
+  EXPECT_FALSE(layout.LayOutNext());
+  EXPECT_EQ(layout.bubbles().size(), 3u);
+
+  const auto none = Conversation({});
+  EXPECT_TRUE(ConversationLayout(*none, pictures.Theme(), LineEndWrap(kLineHeight)).Whole());
+}
+
+wxString Repeated(const wxString& piece, size_t times) {
+  wxString text;
+  text.reserve(piece.length() * times);
+  for (size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// A bubble shows the first lines of its text up to the bounds, then "…":
+// what it keeps is bounded by them, not by the text.
+TEST(ChatLayout, BubbleShowsABoundedText) {
+  struct Case {
+    const char* name;
+    wxString text;
+    size_t lines;
+    wxString last_line;
+  };
+  const Case cases[] = {
+      {"a million line ends", Repeated("\n", 1000000), chat::kBubbleLines, wxString::FromUTF8("…")},
+      {"short lines", Repeated("ab\n", 100000), chat::kBubbleLines, wxString::FromUTF8("ab…")},
+      {"one long word", Repeated("a", 100000), 1, Repeated("a", chat::kBubbleChars) + wxString::FromUTF8("…")},
+  };
+  Pictures pictures;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto conversation = Conversation({{0, ""}});
+    conversation->messages[0]->text = c.text;
+    const ChatLayout layout = LayOut(*conversation, pictures.Theme());
+    ASSERT_EQ(layout.bubbles.size(), 1u);
+    const MessageShow& bubble = *layout.bubbles[0];
+    EXPECT_EQ(bubble.lines.size(), c.lines);
+    EXPECT_EQ(bubble.lines.Last(), c.last_line);
+    size_t chars = 0;
+    for (const wxString& line : bubble.lines) chars += line.length();
+    EXPECT_LE(chars, chat::kBubbleChars + 1);
+    EXPECT_EQ(bubble.center_height, 10 + int(c.lines) * (kLineHeight + 6));
+  }
+}
+
+// Lines of any height never make a position pass an int: the layout ends
+// before the bubble that would end below the height bound.
+TEST(ChatLayout, PositionsStayWithinTheHeightBound) {
+  struct Case {
+    const char* name;
+    int line_height;
+    bool pictures;
+    size_t messages;
+  };
+  const Case cases[] = {
+      {"many tall bubbles", 1 << 20, true, 2000},
+      {"many tall plain bubbles", 1 << 20, false, 2000},
+      {"one line beyond the bound", INT32_MAX, true, 3},
+      {"one plain line beyond the bound", INT32_MAX, false, 3},
+  };
+  Pictures pictures;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto conversation = Conversation(std::vector<Said>(c.messages, Said{0, "Ok"}));
+    const BubbleTheme theme = c.pictures ? pictures.Theme() : BubbleTheme();
+    const ChatLayout layout = LayOutConversation(*conversation, theme, LineEndWrap(c.line_height));
+    EXPECT_LT(layout.bubbles.size(), c.messages);
+    int below = 0;  // the bottom of the bubble before
+    for (const auto& bubble : layout.bubbles) {
+      ASSERT_GE(bubble->top_y, below + 20);
+      ASSERT_GT(bubble->bottom_y, bubble->center_y);
+      below = BubbleBounds(*bubble).GetBottom() + 1;
+    }
+    EXPECT_EQ(layout.height, below + 100);
+    EXPECT_LE(layout.height, chat::kMaxHeight);
+    if (!layout.bubbles.empty()) {
+      // The next bubble, as high as the others, would have passed it.
+      const wxRect last = BubbleBounds(*layout.bubbles.back());
+      EXPECT_GT(int64_t(below) + 20 + last.height + 100, chat::kMaxHeight);
+    }
+  }
 }
 
 // Painting laid-out bubbles on a memory DC that starts in kGround.

@@ -115,6 +115,66 @@ TEST_F(ChatView, DrawsAtItsScrollPositionAndANewConversationStartsAtItsTop) {
   EXPECT_EQ(HexAt(Drawn(), 120, 20), Hex(kOutTop));
 }
 
+// A long conversation shows its first screenful at once; the rest lands
+// at idle time, the scrolled area growing with it, until the end can be
+// scrolled to.
+TEST_F(ChatView, LongConversationShowsAScreenfulThenLaysOutTheRestAtIdleTime) {
+  std::vector<Said> messages;
+  for (int i = 0; i < 2000; ++i) messages.push_back({uint64_t(i % 2), i % 7 ? "On my way" : "Ok\nSee you"});
+  const auto conversation = Conversation(messages);
+  view_->ShowConversation(conversation.get());
+  const BubbleList& bubbles = view_->bubbles();
+  ASSERT_GE(bubbles.size(), 2u);
+  EXPECT_FALSE(view_->LayoutWhole());
+  const int client = view_->GetClientSize().y;
+  EXPECT_GE(BubbleBounds(*bubbles.back()).GetBottom(), client);
+  EXPECT_LT(BubbleBounds(*bubbles[bubbles.size() - 2]).GetBottom(), client) << "more than a screenful";
+  EXPECT_EQ(HexAt(Drawn(), 2, 20), Hex(kInTop));
+
+  int height = view_->GetVirtualSize().y;
+  while (!view_->LayoutWhole()) {
+    wxtest::Pump();
+    ASSERT_GE(view_->GetVirtualSize().y, height);
+    height = view_->GetVirtualSize().y;
+  }
+  ASSERT_EQ(bubbles.size(), messages.size());
+  const MessageShow& last = *bubbles.back();
+  EXPECT_EQ(height, last.bottom_y + 10 + 100);
+  view_->Scroll(0, height);
+  const int top = last.top_y - view_->GetViewStart().y;
+  EXPECT_EQ(top, client - 100 - 10 - (last.bottom_y - last.top_y));
+  const wxImage image = Drawn();
+  EXPECT_EQ(HexAt(image, 120, top), Hex(kOutTop));
+  EXPECT_EQ(HexAt(image, 120, client - 100), GroundHex());
+}
+
+// Another conversation, Clear or the view's end stops what was left to
+// lay out; the bubbles dropped are freed at idle time.
+TEST_F(ChatView, LayoutLeftToDoEndsWithTheConversation) {
+  const auto conversation = Conversation(std::vector<Said>(2000, Said{0, "On my way"}));
+  const auto other = Conversation({{1, "Ok"}});
+  view_->ShowConversation(conversation.get());
+  for (int i = 0; i < 3; ++i) wxtest::Pump();
+  view_->ShowConversation(other.get());
+  EXPECT_TRUE(view_->LayoutWhole());
+  EXPECT_EQ(view_->bubbles().size(), 1u);
+  EXPECT_EQ(view_->conversation(), other.get());
+  // The bubbles dropped go at idle time.
+  EXPECT_TRUE(view_->IdleWorkLeft());
+  for (int pumps = 0; pumps < 2000 && view_->IdleWorkLeft(); ++pumps) wxtest::Pump();
+  EXPECT_FALSE(view_->IdleWorkLeft());
+
+  view_->ShowConversation(conversation.get());
+  view_->Clear();
+  EXPECT_TRUE(view_->LayoutWhole());
+  EXPECT_EQ(view_->conversation(), nullptr);
+  EXPECT_TRUE(view_->bubbles().empty());
+
+  view_->ShowConversation(conversation.get());
+  view_->Destroy();
+  wxtest::Pump();
+}
+
 TEST_F(ChatView, WheelNotchScrollsThreeTextLines) {
   const auto conversation = Long();
   view_->ShowConversation(conversation.get());

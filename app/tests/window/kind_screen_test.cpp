@@ -1,12 +1,15 @@
 // The data-kind screen on the sample backups, read by the real library: the
 // counts in the tree, each list kind's columns and rows, the chosen
-// conversation, the ticks, and Back with a second visit and another backup.
+// conversation, the ticks, and Back with a second visit and another backup;
+// and, over a stand-in service, conversations of 200,000 messages and of a
+// 16 MiB message.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "domain/domain_ib.h"
@@ -14,6 +17,10 @@
 #include "kit/backup_kit.h"
 #include "kit/sample_backup.h"
 #include "../export_test_kit.h"
+#include "apptest/mouse.h"
+#include "apptest/picture_kit.h"
+#include "apptest/render.h"
+#include "apptest/stand_in_service.h"
 #include "kind_screen_fixture.h"
 #include "window/content/rw_recovery_list_window.h"
 #include "kv_ib.h"
@@ -224,39 +231,63 @@ TEST_F(KindScreenOnSamples, EachListKindShowsItsColumnsAndItsRecordsInOrder) {
   EXPECT_EQ(RowTexts(0)[1], "Groceries");
 }
 
-TEST_F(KindScreenOnSamples, MessagesShowsTheFirstConversationThenTheRowChosenLaidOutOnce) {
+TEST_F(KindScreenOnSamples, MessagesShowsTheFirstConversationThenTheRowChosenAndKeepsItWhenSelectedAgain) {
   ChooseAndWait(*full_);
   const wxRect grid = FaceLookup::Rect("/face/kindwindow/grid");
   const KindList& chats = *full_->kind_lists[KindSms];
   ASSERT_GT(chats.size(), 3u);
-  auto bubbles = [this] {
-    std::vector<const MessageShow*> shown;
-    for (const auto& bubble : screen().message_window()->bubbles()) shown.push_back(bubble.get());
-    return shown;
-  };
+  auto bubbles = [this]() -> const BubbleList& { return screen().message_window()->bubbles(); };
   auto messagesOf = [&chats](size_t row) { return RecordAt<Sms>(chats, row)->messages.size(); };
+  // A mark in the first bubble's record, which a new layout does not keep.
+  auto mark = [&bubbles] { bubbles().front()->header = "kept"; };
+  auto kept = [&bubbles] { return !bubbles().empty() && bubbles().front()->header == "kept"; };
 
   SelectKind(KindSms);
   EXPECT_EQ(screen().list_grid()->GetSize(), wxSize(280, grid.height));
   EXPECT_TRUE(screen().message_window()->IsShown());
   EXPECT_EQ(screen().message_window()->GetPosition(), wxPoint(grid.x + 280, grid.y));
   EXPECT_EQ(screen().shown_conversation(), 0);
+  EXPECT_EQ(screen().message_window()->conversation(), RecordAt<Sms>(chats, 0));
   EXPECT_EQ(bubbles().size(), messagesOf(0));
 
   screen().list_grid()->SetGridCursor(3, 0);
   EXPECT_EQ(screen().shown_conversation(), 3);
-  const std::vector<const MessageShow*> third = bubbles();
-  EXPECT_EQ(third.size(), messagesOf(3));
+  EXPECT_EQ(screen().message_window()->conversation(), RecordAt<Sms>(chats, 3));
+  EXPECT_EQ(bubbles().size(), messagesOf(3));
+  mark();
   screen().list_grid()->SetGridCursor(3, 1);
-  EXPECT_EQ(bubbles(), third) << "laid out again";
+  EXPECT_TRUE(kept()) << "laid out again";
 
   SelectKind(KindNote);
   EXPECT_EQ(screen().list_grid()->GetSize(), grid.GetSize());
   EXPECT_FALSE(screen().message_window()->IsShown());
+  // Messages again shows the bubbles shown last, without a new layout,
+  // until a row is chosen: the same one again is laid out again.
   SelectKind(KindSms);
-  EXPECT_EQ(screen().shown_conversation(), 0);
+  EXPECT_TRUE(screen().message_window()->IsShown());
+  EXPECT_EQ(screen().shown_conversation(), -1);
+  EXPECT_EQ(screen().message_window()->conversation(), RecordAt<Sms>(chats, 3));
+  EXPECT_TRUE(kept());
   screen().list_grid()->SetGridCursor(3, 0);
   EXPECT_EQ(screen().shown_conversation(), 3);
+  EXPECT_FALSE(kept());
+  EXPECT_EQ(bubbles().size(), messagesOf(3));
+  // The grid's cursor stayed on row 0, which a click still chooses.
+  SelectKind(KindNote);
+  SelectKind(KindSms);
+  const wxPoint row0 = screen().list_grid()->CellToRect(0, 1).GetPosition() + wxPoint(4, 4);
+  SendMouse(*screen().list_grid()->GetGridWindow(), wxEVT_LEFT_DOWN, row0);
+  SendMouse(*screen().list_grid()->GetGridWindow(), wxEVT_LEFT_UP, row0);
+  EXPECT_EQ(screen().shown_conversation(), 0);
+  EXPECT_EQ(bubbles().size(), messagesOf(0));
+
+  // Another visit starts with the first conversation again.
+  Press(RwRecoveryKindWindow::ID_KIND_BACK);
+  EXPECT_EQ(screen().message_window()->conversation(), nullptr);
+  Choose(*full_);
+  SelectKind(KindSms);
+  EXPECT_EQ(screen().shown_conversation(), 0);
+  EXPECT_EQ(screen().message_window()->conversation(), RecordAt<Sms>(chats, 0));
 }
 
 TEST_F(KindScreenOnSamples, ATickIsAFlagOfItsRowKeptUntilTheNextKind) {
@@ -410,6 +441,117 @@ TEST_F(KindScreenOnSamples, ARecoverThatFailsSaysHowManyItemsWereLost) {
       },
       ExpectMessageBox("2 of the chosen items could not be recovered.", GetProductName()));
   EXPECT_TRUE(screen().back_button()->IsEnabled());
+}
+
+// The program over a stand-in service whose one backup holds a conversation
+// of 200,000 messages, then one of a single message of 16 MiB of line ends,
+// with Messages selected.
+class KindScreenOnLongConversations : public KindScreenTest {
+ protected:
+  static constexpr size_t kLongMessages = 200000;
+  static constexpr size_t kHugeText = size_t(16) << 20;
+
+  KindScreenOnLongConversations() {
+    service_.ListEntry("Stand-in Phone");
+    for (KindCode code = 0; code < Device::kKindCount; ++code) service_.SetResult(code, [] { return Array({}); });
+    service_.SetResult(KindSms, [] { return Array({LongChat(), Chat("Huge", {MessageDict(std::string(kHugeText, '\n'), 0, 0)})}); });
+  }
+  void SetUp() override {
+    OpenFrame();
+    ASSERT_EQ(frame()->Backups().size(), 1u);
+    ChooseAndWait(*frame()->Backups().front());
+    SelectKind(KindSms);
+  }
+
+  RwKindMessageWindow& chat() { return *screen().message_window(); }
+
+ private:
+  static plist_t MessageDict(const std::string& text, uint64_t type, size_t i) {
+    const std::string date = wxString::Format("2013-05-06 10:%02zu:%02zu", i / 60 % 60, i % 60).ToStdString();
+    return Dict({{"text", Str(text.c_str())}, {"date", Str(date.c_str())}, {"type", plist_new_uint(type)}});
+  }
+  static plist_t Chat(const char* name, std::initializer_list<plist_t> messages) {
+    return Dict({{"phone", Str("2015550100")}, {"another", Str(name)}, {"message", Array(messages)}});
+  }
+  static plist_t LongChat() {
+    const char* texts[] = {"On my way", "Running late, sorry.\nThe train stopped outside the station", "\xF0\x9F\x91\x8D"};
+    plist_t messages = plist_new_array();
+    for (size_t i = 0; i < kLongMessages; ++i) plist_array_append_item(messages, MessageDict(texts[i % 3], i % 2, i));
+    plist_t chat = Chat("Long", {});
+    plist_dict_set_item(chat, "message", messages);
+    return chat;
+  }
+
+  StandInService service_;
+};
+
+TEST_F(KindScreenOnLongConversations, ShowsTheFirstBubblesAtOnceAndTheRestBetweenEvents) {
+  RwKindMessageWindow& view = chat();
+  ASSERT_EQ(screen().shown_conversation(), 0);
+  // At once: the bubbles that fill the view.
+  const size_t first = view.bubbles().size();
+  ASSERT_GT(first, 0u);
+  EXPECT_FALSE(view.LayoutWhole());
+  EXPECT_GE(BubbleBounds(*view.bubbles().back()).GetBottom(), view.GetClientSize().y);
+  EXPECT_LT(first, 50u);
+
+  // An event queued meanwhile is handled while the rest is laid out, and
+  // the kinds chosen meanwhile keep the layout going.
+  bool handled = false;
+  screen().CallAfter([&handled] { handled = true; });
+  wxtest::Pump();
+  EXPECT_TRUE(handled);
+  EXPECT_GT(view.bubbles().size(), first);
+  EXPECT_FALSE(view.LayoutWhole());
+  view.bubbles().front()->header = "kept";
+  SelectKind(KindNote);
+  wxtest::Pump();
+  SelectKind(KindSms);
+  EXPECT_EQ(view.bubbles().front()->header, "kept");
+  EXPECT_FALSE(view.LayoutWhole());
+
+  // Whole: the scroll range ends 100 pixels below the last bubble, which
+  // the end shows.
+  // Each pump lays out one slice of at least one bubble.
+  for (size_t pumps = 0; pumps < kLongMessages && !view.LayoutWhole(); ++pumps) wxtest::Pump();
+  ASSERT_TRUE(view.LayoutWhole());
+  ASSERT_EQ(view.bubbles().size(), kLongMessages);
+  const MessageShow& last = *view.bubbles().back();
+  const int height = BubbleBounds(last).GetBottom() + 1 + 100;
+  EXPECT_EQ(view.GetVirtualSize().y, height);
+  EXPECT_EQ(view.GetScrollRange(wxVERTICAL), height);
+  view.Scroll(0, height);
+  const int client = view.GetClientSize().y;
+  EXPECT_EQ(view.GetViewStart().y, height - client);
+  EXPECT_EQ(view.GetScrollPos(wxVERTICAL), height - client);
+  const wxImage image = Rendered(view);
+  // A row of the centre piece above the first line, beside the ground
+  // below the bubble.
+  const wxImage tile = last.center_image->ConvertToImage();
+  const wxPoint in_tile(tile.GetWidth() / 2, 2);
+  const wxPoint on_view(last.center_x + in_tile.x, last.center_y + in_tile.y - view.GetViewStart().y);
+  EXPECT_EQ(HexAt(image, on_view.x, on_view.y), HexAt(tile, in_tile.x, in_tile.y));
+  EXPECT_EQ(HexAt(image, on_view.x, client - 50), "#010203");
+}
+
+TEST_F(KindScreenOnLongConversations, AMessageOf16MiBShowsABoundedBubble) {
+  screen().list_grid()->SetGridCursor(1, 0);
+  ASSERT_EQ(screen().shown_conversation(), 1);
+  EXPECT_TRUE(chat().LayoutWhole());
+  ASSERT_EQ(chat().bubbles().size(), 1u);
+  const MessageShow& bubble = *chat().bubbles().front();
+  EXPECT_EQ(bubble.lines.size(), chat::kBubbleLines);
+  EXPECT_EQ(bubble.lines.Last(), wxString::FromUTF8("\xE2\x80\xA6"));
+}
+
+// The layout is no task: closing the window while it runs takes the few
+// events that any close takes.
+TEST_F(KindScreenOnLongConversations, ClosingTheWindowWhileALayoutRunsIsPrompt) {
+  wxtest::Pump();
+  ASSERT_FALSE(chat().LayoutWhole());
+  RequestClose();
+  for (int pumps = 0; pumps < 5 && !FrameGone(); ++pumps) wxtest::Pump();
+  EXPECT_TRUE(FrameGone());
 }
 
 }  // namespace

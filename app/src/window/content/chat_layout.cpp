@@ -1,12 +1,15 @@
-// LayOutConversation: each bubble below the one before, its text wrapped
-// once; the pictures' sizes decide the pieces' heights.
+// ConversationLayout: each bubble below the one before, its bounded text
+// wrapped once; the pictures' sizes decide the pieces' heights, and the
+// height bound where the layout ends.
 #include "window/content/chat_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "kv_track.h"
 #include "util/image_util.h"
+#include "window/display_text.h"
 
 namespace app {
 
@@ -30,20 +33,42 @@ void ApplyBubbleSide(MessageShow& bubble, const BubbleTheme& theme) {
   bubble.bottom_image = pieces.bottom;
 }
 
-BubbleList::value_type LayOutBubble(const Message& message, int top, const BubbleTheme& theme, const LineWrap& wrap) {
-  WrappedText wrapped = wrap(message.text, kWrapWidth);
-  const int line_height = wrapped.line_height;
+// The heights of a bubble's parts, in 64 bits: a text's lines times their
+// height may pass an int.
+struct BubbleHeights {
+  int64_t top_piece;
+  int64_t center;
+  int64_t bottom_piece;
+  int64_t Total() const { return top_piece + center + bottom_piece; }
+};
+
+BubbleHeights HeightsOf(const MessageShow& bubble) {
+  const bool pictures = HasPictures(bubble);
+  const int64_t line_pitch = int64_t(bubble.line_height) + kLineSpacing;
+  return {pictures ? SizeOf(bubble.top_image).y : int64_t(kHeaderTop) + bubble.line_height,
+          kTextTop + int64_t(bubble.lines.size()) * line_pitch,
+          pictures ? SizeOf(bubble.bottom_image).y : int64_t(kPlainPadding)};
+}
+
+// The bubble of `message` with its top at `top`; none when it would end
+// below `bottom_limit`.
+BubbleList::value_type LayOutBubble(const Message& message, int top, int bottom_limit, const BubbleTheme& theme,
+                                    const LineWrap& wrap) {
   BubbleList::value_type bubble(new MessageShow());
   bubble->outgoing = message.type != 0 ? 1 : 0;  // all 64 bits
   ApplyBubbleSide(*bubble, theme);
   bubble->header = message.date;
-  bubble->top_y = top;
-  bubble->center_y = top + (HasPictures(*bubble) ? SizeOf(bubble->top_image).y : kHeaderTop + line_height);
+  WrappedText wrapped = wrap(DisplayText(message.text, kBubbleChars, kBubbleLines), kWrapWidth);
+  bubble->lines.swap(wrapped.lines);
+  bubble->lines.Shrink();  // a long conversation keeps many short arrays
+  bubble->line_height = wrapped.line_height;
   bubble->line_spacing = kLineSpacing;
   bubble->text_top = kTextTop;
-  bubble->line_height = line_height;
-  bubble->lines = std::move(wrapped.lines);
-  bubble->center_height = kTextTop + int(bubble->lines.size()) * (line_height + kLineSpacing);
+  const BubbleHeights heights = HeightsOf(*bubble);
+  if (top + heights.Total() > bottom_limit) return nullptr;
+  bubble->top_y = top;
+  bubble->center_y = top + int(heights.top_piece);
+  bubble->center_height = int(heights.center);
   bubble->bottom_y = bubble->center_y + bubble->center_height;
   return bubble;
 }
@@ -78,16 +103,31 @@ wxRect BubbleBounds(const MessageShow& bubble) {
                 bubble.bottom_y + SizeOf(bubble.bottom_image).y - bubble.top_y);
 }
 
-ChatLayout LayOutConversation(const Sms& conversation, const BubbleTheme& theme, const LineWrap& wrap) {
-  ChatLayout layout;
-  layout.bubbles.reserve(conversation.messages.size());
-  int top = kMargin;
-  for (const auto& message : conversation.messages) {
-    layout.bubbles.push_back(LayOutBubble(*message, top, theme, wrap));
-    top = BottomOf(*layout.bubbles.back()) + kMargin;
+ConversationLayout::ConversationLayout(const Sms& conversation, const BubbleTheme& theme, LineWrap wrap)
+    : conversation_(conversation), theme_(theme), wrap_(std::move(wrap)), whole_(conversation.messages.empty()) {
+  layout_.bubbles.reserve(conversation.messages.size());
+}
+
+bool ConversationLayout::LayOutNext() {
+  if (whole_) return false;
+  BubbleList& bubbles = layout_.bubbles;
+  const int top = bubbles.empty() ? kMargin : BottomOf(*bubbles.back()) + kMargin;
+  auto bubble = LayOutBubble(*conversation_.messages[next_], top, kMaxHeight - kRoomBelow, theme_, wrap_);
+  const bool fits = bubble != nullptr;
+  if (fits) {
+    bubbles.push_back(std::move(bubble));
+    layout_.height = BottomOf(*bubbles.back()) + kRoomBelow;
   }
-  if (!layout.bubbles.empty()) layout.height += BottomOf(*layout.bubbles.back());
-  return layout;
+  whole_ = !fits || ++next_ == conversation_.messages.size();
+  // What the wrap measures with is needed no longer.
+  if (whole_) wrap_ = nullptr;
+  return fits;
+}
+
+ChatLayout LayOutConversation(const Sms& conversation, const BubbleTheme& theme, const LineWrap& wrap) {
+  ConversationLayout layout(conversation, theme, wrap);
+  while (layout.LayOutNext()) {}
+  return layout.Take();
 }
 
 }  // namespace app

@@ -1,12 +1,20 @@
 // RwKindMessageWindow: the layout once per conversation, in the view's font,
-// and a paint handler that draws what the update region reaches.
+// its first screenful at once and the rest in idle-time slices, the bubbles
+// of the conversation before freed in slices too, and a paint handler that
+// draws what the update region reaches.
 #include "window/content/rw_kind_message_window.h"
 
+#include <malloc.h>
 #include <wx/dcclient.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
 
 #include "util/image_util.h"
 #include "window/content/chat_paint.h"
 #include "window/text_measure.h"
+#include "window/text_wrap.h"
 
 namespace app {
 
@@ -17,6 +25,13 @@ namespace {
 constexpr int kWheelLines = 3;
 constexpr int kWheelDelta = 120;  // of one notch, where the event gives none
 constexpr int kFirstVirtualHeight = 800;
+// The longest run of layout between two looks at the events: well under
+// the 50 ms in which a user notices a window stall.
+constexpr std::chrono::milliseconds kSliceTime(8);
+
+using Clock = std::chrono::steady_clock;
+
+const BubbleList kNoBubbles;
 
 std::unique_ptr<wxBitmap> LoadPicture(const char* name) {
   return ImageUtil::LoadSkinBitmap(wxString("image/content/message/") + name + ".png", wxBITMAP_TYPE_PNG);
@@ -29,6 +44,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(RwKindMessageWindow, wxWindow);
 wxBEGIN_EVENT_TABLE(RwKindMessageWindow, wxWindow)
   EVT_PAINT(RwKindMessageWindow::OnPaint)
   EVT_MOUSEWHEEL(RwKindMessageWindow::OnMouseWheel)
+  EVT_IDLE(RwKindMessageWindow::OnIdle)
 wxEND_EVENT_TABLE()
 
 RwKindMessageWindow::RwKindMessageWindow(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size) {
@@ -66,17 +82,63 @@ BubbleTheme RwKindMessageWindow::Theme() const {
 
 void RwKindMessageWindow::ShowConversation(const Sms* conversation) {
   KvCheck(conversation);
-  // One font wraps and paints; one layout wraps the whole conversation.
-  line_height_ = TextMeter(GetFont()).LineHeight();
-  ChatLayout layout = LayOutConversation(*conversation, Theme(), FontLineWrap(GetFont()));
-  bubbles_ = std::move(layout.bubbles);
-  SetVirtualSize(chat::kViewWidth, layout.height);
+  Retire();
+  layout_ = std::make_unique<ConversationLayout>(*conversation, Theme(), FontLineWrap(GetFont()));
+  // The first screenful at once, the rest at idle time.
+  const int screenful = GetClientSize().y;
+  while (layout_->height() - chat::kRoomBelow < screenful && layout_->LayOutNext()) {}
+  SetVirtualSize(chat::kViewWidth, layout_->height());
   Scroll(0, 0);
   wheel_rest_ = 0;
   Refresh(true);
 }
 
-void RwKindMessageWindow::Clear() { bubbles_.clear(); }
+void RwKindMessageWindow::LayOutSlice() {
+  const int laid_out = layout_->height() - chat::kRoomBelow;
+  const Clock::time_point end = Clock::now() + kSliceTime;
+  while (layout_->LayOutNext() && Clock::now() < end) {}
+  SetVirtualSize(chat::kViewWidth, layout_->height());
+  // The view may show the blank below the bubbles laid out before.
+  const wxRect blank = wxRect(0, laid_out, chat::kViewWidth, layout_->height() - laid_out).Intersect(VisibleArea());
+  if (!blank.IsEmpty()) RefreshRect(wxRect(CalcScrolledPosition(blank.GetPosition()), blank.GetSize()), true);
+}
+
+void RwKindMessageWindow::Retire() {
+  if (layout_ == nullptr) return;
+  BubbleList bubbles = layout_->Take().bubbles;
+  layout_.reset();
+  if (retired_.empty()) {
+    retired_ = std::move(bubbles);
+  } else {
+    std::move(bubbles.begin(), bubbles.end(), std::back_inserter(retired_));
+  }
+}
+
+void RwKindMessageWindow::FreeRetiredSlice() {
+  const Clock::time_point end = Clock::now() + kSliceTime / 2;
+  do {
+    retired_.pop_back();
+  } while (!retired_.empty() && Clock::now() < end);
+  // glibc merges small freed blocks only at a later large allocation or
+  // free; the blocks of 200,000 bubbles merged there took 70 ms. Merged
+  // now, each slice pays for its own.
+  malloc_trim(0);
+  if (retired_.empty()) BubbleList().swap(retired_);
+}
+
+void RwKindMessageWindow::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (!retired_.empty()) {
+    FreeRetiredSlice();
+  } else if (!LayoutWhole()) {
+    LayOutSlice();
+  }
+  if (IdleWorkLeft()) event.RequestMore();
+}
+
+void RwKindMessageWindow::Clear() { Retire(); }
+
+const BubbleList& RwKindMessageWindow::bubbles() const { return layout_ ? layout_->bubbles() : kNoBubbles; }
 
 int RwKindMessageWindow::WheelStep() const { return kWheelLines * (line_height_ + chat::kLineSpacing); }
 
@@ -86,7 +148,7 @@ wxRect RwKindMessageWindow::VisibleArea() const {
 
 void RwKindMessageWindow::Render(wxDC& dc) {
   DoPrepareDC(dc);
-  DrawBubbles(dc, bubbles_, GetFont(), VisibleArea());
+  DrawBubbles(dc, bubbles(), GetFont(), VisibleArea());
 }
 
 void RwKindMessageWindow::OnPaint(wxPaintEvent&) {
@@ -94,7 +156,7 @@ void RwKindMessageWindow::OnPaint(wxPaintEvent&) {
   DoPrepareDC(dc);
   wxRect update = GetUpdateRegion().GetBox();
   update.SetPosition(CalcUnscrolledPosition(update.GetPosition()));
-  DrawBubbles(dc, bubbles_, GetFont(), update.Intersect(VisibleArea()));
+  DrawBubbles(dc, bubbles(), GetFont(), update.Intersect(VisibleArea()));
 }
 
 void RwKindMessageWindow::OnMouseWheel(wxMouseEvent& event) {

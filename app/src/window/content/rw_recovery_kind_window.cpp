@@ -318,10 +318,13 @@ void RwRecoveryKindWindow::ShowListKind(int kind) {
     list_grid_->SetColumn(int(col), wxGetTranslation(column.title), column.WidthIn(grid_rect_.width));
   }
   if (layout.narrowed_width() > 0) list_grid_->SetSize(layout.narrowed_width(), grid_rect_.height);
-  // The grid makes row 0 its current cell when rows come into an empty grid,
-  // which shows the first conversation of Messages.
+  // The grid makes row 0 its current cell when rows come into an empty grid:
+  // that shows the first conversation of Messages when the chat view shows
+  // none, and leaves the one it shows otherwise.
+  filling_list_ = true;
   list_table_->Show(current_items_, &layout);
   list_grid_->EndBatch();
+  filling_list_ = false;
   if (kind == KindSms) message_window_->Show();
 }
 
@@ -359,6 +362,7 @@ void RwRecoveryKindWindow::OnListCellSelect(wxGridEvent& event) {
   const bool showsConversations = current_kind_ == KindSms && tree_->GetSelection() == kind_items_[KindSms] &&
                                   list_table_->list() == current_items_;
   if (!showsConversations || row < 0 || row == shown_conversation_) return;
+  if (filling_list_ && message_window_->conversation() != nullptr) return;
   const Sms* conversation = KindRecord<Sms>(*current_items_, size_t(row));
   if (conversation == nullptr) return;
   shown_conversation_ = row;

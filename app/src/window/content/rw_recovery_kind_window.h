@@ -182,6 +182,7 @@ class RwRecoveryKindWindow : public wxControl, public NolObserver, public NolSub
   BvGrid* list_grid_ = nullptr;
   KindListTable* list_table_ = nullptr;  // owned by the list grid
   int shown_conversation_ = -1;
+  bool filling_list_ = false;  // the list grid's own cursor moves are no choice of the user's
   wxRect grid_rect_;
   RwTreeCtrl* tree_ = nullptr;
   Device* device_ = nullptr;
