@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "apptest/mouse.h"
 #include "apptest/picture_kit.h"
+#include "apptest/program_moves.h"
 #include "apptest/render.h"
 #include "apptest/stand_in_service.h"
 #include "kind_screen_fixture.h"
@@ -149,10 +149,7 @@ TEST_F(KindScreenTexts, TheLongNotesRowsTickAndSelectAsAnyOther) {
   BvGrid& grid = *screen().list_grid();
   for (const int row : {1, 2}) {
     // The user's click on the tick's cell, as the mouse gives it.
-    wxRect cell = grid.CellToRect(row, 0);
-    const wxPoint at = grid.CalcScrolledPosition(cell.GetPosition()) + wxPoint(8, cell.height / 2);
-    SendMouse(*grid.GetGridWindow(), wxEVT_LEFT_DOWN, at, true);
-    SendMouse(*grid.GetGridWindow(), wxEVT_LEFT_UP, at);
+    app::ClickCell(grid, row, 0);
     grid.Update();
     EXPECT_TRUE(screen().list_table()->IsTicked(row));
     EXPECT_TRUE(grid.IsInSelection(row, 2));
