@@ -3,7 +3,7 @@
 // line of each value, bounded, in every column, drawn on one line inside its
 // cell; their rows tick and select as any other; a photo's label likewise.
 #include <gtest/gtest.h>
-#include <wx/dcclient.h>
+#include <wx/window.h>
 #include <wx/renderer.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "kind_screen_fixture.h"
 #include "kv_ib.h"
 #include "window/content/photo_cells.h"
+#include "window/text_measure.h"
 #include "wxtest/wx_test.h"
 
 namespace app {
@@ -94,19 +95,19 @@ class KindScreenTexts : public KindScreenTest {
     ChooseAndWait(*frame()->Backups().front());
   }
 
-  // The ink of cell (row, col) of the list grid on the screen, inside its
-  // grid lines and, in column 0, right of the check box.
-  wxRect CellInk(const wxImage& pixels, int row, int col) {
+  // The ink of cell (row, col) of the list grid drawn by its renderer on a
+  // memory DC, as the grid draws it; in column 0, right of the check box.
+  wxRect CellInk(int row, int col) {
     BvGrid& grid = *screen().list_grid();
-    wxRect cell = grid.CellToRect(row, col);
-    cell.SetPosition(grid.CalcScrolledPosition(cell.GetPosition()));
-    wxRect area = cell.Deflate(1);
+    const wxRect rect(wxPoint(0, 0), grid.CellToRect(row, col).GetSize());
+    const wxImage drawn = RenderedCell(*grid.GetCellRendererPtr(row, col), grid, row, col, rect, false, rect.GetSize());
+    wxRect area = rect;
     if (col == 0) {
       const int past_box = 2 + wxRendererNative::Get().GetCheckBoxSize(&grid).x + 1;
       area.x += past_box;
       area.width -= past_box;
     }
-    return InkBox(pixels, {ColourAt(pixels, area.x, area.y)}, area);
+    return InkBox(drawn, {ColourAt(drawn, 0, 0)}, area);
   }
 
   StandInService service_;
@@ -127,17 +128,12 @@ TEST_F(KindScreenTexts, EachCellShowsTheFirstLineOfItsValueBounded) {
     EXPECT_EQ(shown, notes[row].shown) << notes[row].name;
   }
 
-  // Drawn on one line, inside the cell: a many-line value centred in its
-  // row would show its middle lines, top to bottom.
-  grid.Refresh();
-  grid.Update();
-  wxClientDC dc(&grid);
-  dc.SetFont(grid.GetDefaultCellFont());
-  const int line = dc.GetTextExtent("Line 0").y;
-  const wxImage pixels = ScreenPixels(*grid.GetGridWindow());
+  // Drawn on one line: a many-line value centred in its row would show its
+  // middle lines, top to bottom.
+  const int line = MeasureText("Line 0", grid.GetDefaultCellFont()).y;
   for (size_t row = 0; row < notes.size(); ++row) {
     for (int col = 0; col < 3; ++col) {
-      const wxRect ink = CellInk(pixels, int(row), col);
+      const wxRect ink = CellInk(int(row), col);
       EXPECT_FALSE(ink.IsEmpty()) << notes[row].name << ", column " << col;
       EXPECT_LE(ink.height, line) << notes[row].name << ", column " << col;
     }
