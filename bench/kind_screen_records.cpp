@@ -172,10 +172,7 @@ bool ShowOrSkip(benchmark::State& state, RecordsScreen* records, std::initialize
 double ShowNotesMs(RwRecoveryKindWindow& screen) {
   app::SelectKind(screen, KindCallHistory);
   PaintNow(screen);
-  const Clock::time_point start = Clock::now();
-  app::SelectKind(screen, KindNote);
-  PaintNow(screen);
-  return MillisecondsSince(start);
+  return ShowMs(screen, KindNote);
 }
 
 // Notes of the long notes' backup shown, beside Notes of one-line notes, in
