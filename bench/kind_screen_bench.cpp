@@ -60,9 +60,13 @@ int RunCases() {
   bench::screen::RegisterChatCases();
   bench::screen::RegisterKindCases();
   bench::screen::RegisterMessagesCases();
+  bench::screen::RegisterRecordCases();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   bench::screen::ReleaseChatCases();
+  // The records' backups go while the reader's service, which the kind
+  // cases free with the program, is bound.
+  bench::screen::ReleaseRecordCases();
   bench::screen::ReleaseKindCases();
   bench::screen::Pump();  // the windows' deletion
   return 0;

@@ -44,4 +44,9 @@ void ReleaseKindCases();
 // 16 MiB message, handed to the screen on a backup of their own.
 void RegisterMessagesCases();
 
+// Notes in the program: a note of 100,000 lines and one of a 4 MB line, shown
+// and clicked, handed to the screen on a backup of their own.
+void RegisterRecordCases();
+void ReleaseRecordCases();
+
 }  // namespace bench::screen

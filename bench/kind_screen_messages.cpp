@@ -82,11 +82,7 @@ class MessagesScreen {
 
   // The screen showing `device` from the start: Call History, the chat view
   // empty.
-  void ShowFresh(app::Device& device) {
-    PressBack(scene_.screen());
-    HandOver(scene_.frame(), device);
-    PumpUntil([this] { return Idle(scene_.frame()); });
-  }
+  void ShowFresh(app::Device& device) { screen::ShowFresh(scene_.frame(), device); }
 
   // Selection of Messages until the chat view has painted its first bubbles.
   double FirstBubblesMs() {

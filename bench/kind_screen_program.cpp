@@ -148,4 +148,10 @@ void HandOver(MainFrameIDeviceBackup& frame, app::Device& device) {
   static_cast<app::NolSubject&>(list).Notify(reinterpret_cast<intptr_t>(&device));
 }
 
+void ShowFresh(MainFrameIDeviceBackup& frame, app::Device& device) {
+  PressBack(*frame.kind_window());
+  HandOver(frame, device);
+  PumpUntil([&frame] { return Idle(frame); });
+}
+
 }  // namespace bench::screen

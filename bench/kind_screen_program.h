@@ -103,5 +103,8 @@ void ShowAgain(app::MainFrameIDeviceBackup& frame, app::Device& device);
 // Hands the screen `device`, which no row of the backup list shows, as Next
 // hands it the chosen row's.
 void HandOver(app::MainFrameIDeviceBackup& frame, app::Device& device);
+// The screen showing `device` from the start, handed over after Back, once
+// every job that this started has ended.
+void ShowFresh(app::MainFrameIDeviceBackup& frame, app::Device& device);
 
 }  // namespace bench::screen

@@ -2,6 +2,7 @@
 // and OK.
 #include "window/rw_info_dialog.h"
 
+#include "window/display_text.h"
 #include "window/my_static_text.h"
 #include "window/skin_button.h"
 #include "window/skin_font.h"
@@ -20,9 +21,10 @@ constexpr int kFieldHeight = 18;
 constexpr int kOkMargin = 10;
 const wxColour kFieldColour(222, 225, 229, 255);
 
-// A dialog not made has no fields to set.
+// A dialog not made has no fields to set. A field is one line, and its
+// value may come from a record of any size: it gets the bounded line.
 void SetField(wxTextCtrl* field, const wxString& value) {
-  if (field != nullptr) field->SetValue(value);
+  if (field != nullptr) field->SetValue(DisplayLine(value));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ class RwInfoDialog : public AboutDialog {
   bool Create(const wxBitmap* background, wxWindow* parent, int id, const wxString& title,
               const wxPoint& pos) override;
 
-  // Each sets its own field's text and nothing else; before Create, nothing.
+  // Each sets its own field's text, the value's DisplayLine, and nothing
+  // else; before Create, nothing.
   void SetNameValue(const wxString& value);
   void SetTypeValue(const wxString& value);
   void SetLocationValue(const wxString& value);

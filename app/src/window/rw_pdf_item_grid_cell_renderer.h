@@ -21,6 +21,7 @@ class RwPdfItemGridCellRenderer : public wxGridCellStringRenderer {
   // 0 no icon, 1 the lock, 2 the delete mark; any other value draws none.
   void SetIconMode(int mode);
   void SetText(const wxString& text);
+  const wxString& text() const { return text_; }
 
   // The string cell, then the icon and the text, which starts past the
   // lock's width in every mode and is cut at the cell's right edge.

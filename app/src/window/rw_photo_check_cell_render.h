@@ -20,6 +20,7 @@ class RwPhotoCheckCellRender : public wxGridCellRenderer {
   ~RwPhotoCheckCellRender() override;
 
   void SetLabel(const wxString& label);
+  const wxString& label() const { return label_; }
   // Drawn at the cell's top left corner; not owned (the photo keeps it).
   void SetBitmap(const wxBitmap* bitmap);
   // A photo's compact thumbnail, drawn in place of a bitmap: `bitmaps` makes

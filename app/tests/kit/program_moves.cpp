@@ -35,6 +35,25 @@ bool PressButton(wxWindow& window, int id) {
 
 void SelectKind(RwRecoveryKindWindow& screen, int kind) { screen.tree()->SelectItem(screen.KindItem(kind), true); }
 
+void SendMouse(wxWindow& window, wxEventType type, const wxPoint& pos, bool leftHeld, bool control) {
+  wxMouseEvent event(type);
+  event.SetEventObject(&window);
+  event.SetId(window.GetId());
+  event.SetPosition(pos);
+  if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK) leftHeld = true;
+  if (type == wxEVT_LEFT_UP) leftHeld = false;
+  event.SetLeftDown(leftHeld);
+  event.SetControlDown(control);
+  window.GetEventHandler()->ProcessEvent(event);
+}
+
+void ClickCell(BvGrid& grid, int row, int col) {
+  const wxRect cell = grid.CellToRect(row, col);
+  const wxPoint at = grid.CalcScrolledPosition(cell.GetPosition()) + wxPoint(cell.width / 2, cell.height / 2);
+  SendMouse(*grid.GetGridWindow(), wxEVT_LEFT_DOWN, at);
+  SendMouse(*grid.GetGridWindow(), wxEVT_LEFT_UP, at);
+}
+
 void PressClose(MainFrameIDeviceBackup& frame) {
   PressButton(*frame.title_window(), TitleWindow::ID_TITLE_CLOSE);
   frame.GetEventHandler()->ProcessPendingEvents();

@@ -14,7 +14,10 @@ wxImage RenderedCell(wxGridCellRenderer& renderer, wxGrid& grid, int row, int co
     dc.SetBackground(wxBrush(ground));
     dc.Clear();
     if (prepare) prepare(dc);
-    wxGridCellAttrPtr attr = grid.GetOrCreateCellAttrPtr(row, col);
+    // A table that keeps the attributes of its cells itself lends them.
+    wxGridTableBase& table = *grid.GetTable();
+    wxGridCellAttrPtr attr = table.CanHaveAttributes() ? grid.GetOrCreateCellAttrPtr(row, col)
+                                                       : table.GetAttrPtr(row, col, wxGridCellAttr::Any);
     renderer.Draw(grid, *attr, dc, rect, row, col, selected);
   }
   return bitmap.ConvertToImage();

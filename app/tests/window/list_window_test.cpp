@@ -1,6 +1,7 @@
 // The backup list screen in the started program, on kit backups: its
-// explanation, its grid filled once with a row per backup, Next with and
-// without a chosen row, and coming back from the data-kind screen.
+// explanation, its grid filled once with a row per backup, the bounded lines
+// of huge texts, Next with and without a chosen row, and coming back from the
+// data-kind screen.
 #include <gtest/gtest.h>
 
 #include <wx/font.h>
@@ -171,6 +172,24 @@ TEST_F(ListScreen, ShowsARowPerBackupInTheReadersOrder) {
     CloseAndWait();
     MainApp::Finish();
   }
+}
+
+TEST_F(ListScreen, ShowsTheFirstLineOfEachTextBounded) {
+  const std::string name = "Maya's Phone " + std::string(4 << 20, 'x');
+  std::string serial = "F17KQ2ABDTC1\n";
+  for (int i = 0; i < 100000; ++i) serial += "line " + std::to_string(i) + "\n";
+  AddInfoBackup(backups_, "a1", name, serial, 400000000);
+  Start();
+  ASSERT_EQ(grid()->GetNumberRows(), 1);
+  EXPECT_EQ(list()->backups()[0]->name.length(), name.size()) << "the Device keeps the whole name";
+  auto* renderer = dynamic_cast<RwPdfItemGridCellRenderer*>(grid()->GetCellRendererPtr(0, 0));
+  ASSERT_NE(renderer, nullptr);
+  // Left(300): a failure prints no megabytes.
+  EXPECT_EQ(renderer->text().Left(300), wxString::FromUTF8(name.substr(0, 256) + "\xE2\x80\xA6"));
+  EXPECT_EQ(grid()->GetCellValue(0, 2).Left(300), wxString::FromUTF8("F17KQ2ABDTC1\xE2\x80\xA6"));
+  EXPECT_EQ(grid()->GetCellValue(0, 1), list()->backups()[0]->last_backup_date);
+  grid()->Refresh();
+  grid()->Update();
 }
 
 TEST_F(ListScreen, NextWithoutAChosenRowDoesNothing) {

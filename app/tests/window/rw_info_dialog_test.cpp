@@ -1,8 +1,8 @@
 // The file-information dialog on a test theme: its rows and OK where the
 // layout puts them, over pieces in line with its face, every field reading
-// "unknown" until its own setter, dragged by its title or any row label, and
-// not made without a background; on a background too narrow for the fields,
-// made all the same.
+// "unknown" until its own setter, which gives it the value's bounded first
+// line, dragged by its title or any row label, and not made without a
+// background; on a background too narrow for the fields, made all the same.
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
 
@@ -162,6 +162,20 @@ TEST_F(InfoDialog, EachSetterReachesItsOwnFieldOnly) {
   EXPECT_EQ(dialog_.GetName(), "information");
   EXPECT_EQ(dialog_.GetSize(), wxSize(420, 390));
   EXPECT_EQ(Values(), expected);
+}
+
+TEST_F(InfoDialog, EachFieldShowsTheFirstLineOfItsValueBounded) {
+  Make();
+  wxString lines;
+  for (int i = 0; i < 100000; ++i) lines << "Line " << i << '\n';
+  const wxString line('n', 4 << 20);
+  dialog_.SetNameValue(lines);
+  dialog_.SetContainsValue("\n\nPhotos\nVideos");
+  dialog_.SetDescriptionValue(line);
+  // Left(300): a failure prints no megabytes.
+  EXPECT_EQ(Values()[0].Left(300), wxString::FromUTF8("Line 0\xE2\x80\xA6"));
+  EXPECT_EQ(Values()[6].Left(300), wxString::FromUTF8("Photos\xE2\x80\xA6"));
+  EXPECT_EQ(Values()[7].Left(300), line.Left(256) + wxUniChar(0x2026));
 }
 
 TEST_F(InfoDialog, TooNarrowForTheFieldsIsMadeWithFieldsOfOnePixel) {

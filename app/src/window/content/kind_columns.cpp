@@ -29,12 +29,14 @@ class FieldLayout : public KindLayout {
   FieldLayout(std::initializer_list<Field<T>> fields, int narrowed_width = 0)
       : KindLayout(Columns(fields), narrowed_width), fields_(fields) {}
 
-  wxString Value(const KindList& list, size_t row, size_t col) const override {
-    if (col >= fields_.size()) return wxString();
+  const wxString& Value(const KindList& list, size_t row, size_t col) const override {
+    static const wxString empty;
+    if (col >= fields_.size()) return empty;
     const Field<T>& field = fields_[col];
+    // The lookup keeps the texts it hands out.
     if (field.member == nullptr) return wxGetTranslation(field.text);
     const T* record = KindRecord<T>(list, row);
-    return record != nullptr ? record->*field.member : wxString();
+    return record != nullptr ? record->*field.member : empty;
   }
 
  private:

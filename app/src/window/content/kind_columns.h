@@ -33,8 +33,9 @@ class KindLayout {
   // width of the grid's rectangle.
   int narrowed_width() const { return narrowed_width_; }
   // The text of column `col` for record `row` of `list`, a list of this
-  // kind; empty for a column the layout lacks.
-  virtual wxString Value(const KindList& list, size_t row, size_t col) const = 0;
+  // kind, whole as the record holds it (windows show its DisplayLine); empty
+  // for a column the layout lacks. It stays valid as long as the record.
+  virtual const wxString& Value(const KindList& list, size_t row, size_t col) const = 0;
 
  protected:
   KindLayout(std::vector<KindColumn> columns, int narrowed_width)

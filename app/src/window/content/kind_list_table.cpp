@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "window/display_text.h"
 #include "window/rw_photo_check_cell_render.h"
 
 namespace app {
@@ -75,7 +76,12 @@ void KindListTable::Show(const KindList* list, const KindLayout* layout) {
   if (rows_ > 0) Notify(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, int(rows_));
 }
 
-wxString KindListTable::Label(int row) const { return HasRow(row) ? layout_->Value(*list_, size_t(row), 0) : ""; }
+const wxString& KindListTable::Field(int row, int col) const {
+  static const wxString empty;
+  return HasRow(row) && col >= 0 ? layout_->Value(*list_, size_t(row), size_t(col)) : empty;
+}
+
+wxString KindListTable::Label(int row) const { return DisplayLine(Field(row, 0)); }
 
 bool KindListTable::IsTicked(int row) const { return HasRow(row) && ticks_[size_t(row)] != 0; }
 
@@ -99,10 +105,9 @@ int KindListTable::GetNumberRows() { return int(rows_); }
 
 int KindListTable::GetNumberCols() { return int(titles_.size()); }
 
-wxString KindListTable::GetValue(int row, int col) {
-  if (!HasRow(row) || col <= 0) return wxString();
-  return layout_->Value(*list_, size_t(row), size_t(col));
-}
+wxString KindListTable::GetValue(int row, int col) { return col > 0 ? DisplayLine(Field(row, col)) : wxString(); }
+
+bool KindListTable::IsEmptyCell(int row, int col) { return col <= 0 || Field(row, col).empty(); }
 
 void KindListTable::SetValue(int, int, const wxString&) {}
 

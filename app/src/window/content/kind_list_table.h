@@ -1,9 +1,11 @@
 // The list grid's table: its rows are the records of the kind list shown, in
 // list order (row i is record i), its columns those of the kind's layout, and
 // each cell's text is read from the record when the grid draws it, so that
-// showing 100,000 calls copies no text. It keeps one tick per row, drawn
-// with the row's first value by the check renderer, and the columns' titles,
-// which it draws whole in the grid's low label row. GUI thread only.
+// showing 100,000 calls copies no text. A cell shows the DisplayLine of its
+// value, so a note of 100,000 lines costs a paint what a short one costs. It
+// keeps one tick per row, drawn with the row's first value by the check
+// renderer, and the columns' titles, which it draws whole in the grid's low
+// label row. GUI thread only.
 #pragma once
 
 #include <wx/grid.h>
@@ -29,7 +31,7 @@ class KindListTable : public wxGridTableBase {
   void Show(const KindList* list, const KindLayout* layout);
   const KindList* list() const { return list_; }
 
-  // The row's first value, which its tick is drawn with.
+  // The row's first value as its tick is drawn with it (its DisplayLine).
   wxString Label(int row) const;
 
   bool IsTicked(int row) const;
@@ -42,8 +44,11 @@ class KindListTable : public wxGridTableBase {
 
   int GetNumberRows() override;
   int GetNumberCols() override;
-  // Column 0's value is drawn by its renderer, beside the tick: empty here.
+  // The cell's DisplayLine; column 0's value is drawn by its renderer,
+  // beside the tick: empty here.
   wxString GetValue(int row, int col) override;
+  // Whether the cell's value is empty, without making its display form.
+  bool IsEmptyCell(int row, int col) override;
   // The cells are read-only.
   void SetValue(int row, int col, const wxString& value) override;
   bool AppendCols(size_t count) override;
@@ -60,6 +65,8 @@ class KindListTable : public wxGridTableBase {
 
  private:
   bool HasRow(int row) const { return row >= 0 && size_t(row) < rows_; }
+  // The record's whole text of the cell; empty outside the table.
+  const wxString& Field(int row, int col) const;
   void Notify(int message, int first, int second = -1);
 
   const KindList* list_ = nullptr;

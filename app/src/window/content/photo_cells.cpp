@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "window/content/kind_records.h"
+#include "window/display_text.h"
 
 namespace app {
 namespace {
@@ -41,7 +42,7 @@ void PlacePhotos(BvGrid& grid, const KindList& photos, int first, int last,
     if (photo == nullptr) return;
     auto* cell = new RwPhotoCheckCellRender();
     cell->SetThumbnail(photo->thumbnail, bitmaps);
-    cell->SetLabel(photo->file_name);
+    cell->SetLabel(DisplayLine(photo->file_name));
     grid.SetReadOnly(i / kPhotosPerRow, i % kPhotosPerRow, true);
     grid.SetCellRenderer(i / kPhotosPerRow, i % kPhotosPerRow, cell);
   }

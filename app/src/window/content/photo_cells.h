@@ -1,6 +1,6 @@
 // The cells of a photo grid: photo i of a photo list sits in cell
 // (i / 5, i mod 5), with a check renderer of its own that holds its tick,
-// shows its file name and draws its thumbnail. Cells past the last photo, and
+// shows its file name (as one bounded line) and draws its thumbnail. Cells past the last photo, and
 // those whose batch has not arrived, hold no photo. GUI thread only.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include "domain/face_lookup.h"
 #include "util/image_util.h"
 #include "window/bv_grid.h"
+#include "window/display_text.h"
 #include "window/my_static_text.h"
 #include "window/rw_pdf_item_grid_cell_renderer.h"
 #include "window/skin_button.h"
@@ -117,12 +118,13 @@ void RwRecoveryListWindow::AddRow(const wxString& name, const wxString& date, co
     grid_->SetReadOnly(row, col);
   }
   // The name is drawn by the renderer beside its lock; the cell stays empty.
+  // Each text is the Info.plist's, so the cells get their bounded lines.
   auto* renderer = new RwPdfItemGridCellRenderer();
   renderer->SetIconMode(RwPdfItemGridCellRenderer::kLockIcon);
-  renderer->SetText(name);
+  renderer->SetText(DisplayLine(name));
   grid_->SetCellRenderer(row, 0, renderer);
-  grid_->SetCellValue(row, 1, date);
-  grid_->SetCellValue(row, 2, serial);
+  grid_->SetCellValue(row, 1, DisplayLine(date));
+  grid_->SetCellValue(row, 2, DisplayLine(serial));
 }
 
 void RwRecoveryListWindow::Update(NolSubject*, intptr_t) { Show(true); }

@@ -1,23 +1,18 @@
 // Driving windows in tests: mouse events sent straight to a window's
-// handlers, filled as wxGTK fills them, a shown frame to put controls on, and
-// the pointer seam held where a test puts it (for the programs that link the
-// window library, which holds the seam).
+// handlers, filled as wxGTK fills them (SendMouse, with the user's moves), a
+// shown frame to put controls on, and the pointer seam held where a test
+// puts it (for the programs that link the window library, which holds the
+// seam).
 #pragma once
 
 #include <wx/event.h>
 #include <wx/frame.h>
 #include <wx/window.h>
 
+#include "apptest/program_moves.h"
 #include "window/pointer.h"
 
 namespace app {
-
-// Sends a mouse event of `type` at `pos` (client coordinates of `window`)
-// to its handlers. As on wxGTK, the left button is down for a press and a
-// double click and up for a release; for motion, enter and leave
-// `leftHeld` says. `control` holds the Ctrl key.
-void SendMouse(wxWindow& window, wxEventType type, const wxPoint& pos = wxPoint(0, 0), bool leftHeld = false,
-               bool control = false);
 
 // A borderless top-level frame, shown on the display for as long as the
 // object lives; its children go with it and keep the sizes they are given.

@@ -1,14 +1,16 @@
 // The user's moves on the program's main window, for the tests and the
 // benchmark that drive it in-process: choosing a backup on the list,
-// pressing a button, selecting a data kind, and the title bar's close. Each
-// sends the events that the user's click sends, to the windows the click
-// reaches; GUI thread only.
+// pressing a button, selecting a data kind, clicking a grid's cell, and the
+// title bar's close. Each sends the events that the user's click sends, to
+// the windows the click reaches; GUI thread only.
 #pragma once
 
+#include <wx/event.h>
 #include <wx/window.h>
 
 namespace app {
 
+class BvGrid;
 class Device;
 class MainFrameIDeviceBackup;
 class RwRecoveryKindWindow;
@@ -24,6 +26,17 @@ bool PressButton(wxWindow& window, int id);
 
 // Selects the kind's item in the data-kind screen's tree.
 void SelectKind(RwRecoveryKindWindow& screen, int kind);
+
+// Sends a mouse event of `type` at `pos` (client coordinates of `window`)
+// to its handlers. As on wxGTK, the left button is down for a press and a
+// double click and up for a release; for motion, enter and leave
+// `leftHeld` says. `control` holds the Ctrl key.
+void SendMouse(wxWindow& window, wxEventType type, const wxPoint& pos = wxPoint(0, 0), bool leftHeld = false,
+               bool control = false);
+
+// A press and its release in the middle of cell (row, col) of `grid`, where
+// it is on the grid's cell window now.
+void ClickCell(BvGrid& grid, int row, int col);
 
 // The title bar's close button; the close request it queues is handled at
 // once, as the event loop would handle it next.
