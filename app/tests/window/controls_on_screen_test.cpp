@@ -1,7 +1,7 @@
 // The controls under real X input and on the screen: what GTK delivers to a
 // button while its press holds the pointer, hovering, a label dragging its
 // window, the pieces painted at erase time read back from the screen, and a
-// grid's selection with and without the focus.
+// grid's selection with and without the focus and under the keys.
 #include <gtest/gtest.h>
 
 #include <wx/textctrl.h>
@@ -188,6 +188,31 @@ TEST_F(OnScreenTest, ASelectedRowStaysReadableWithoutTheFocus) {
       [&] { return RowGround(ScreenPixels(*grid->GetGridWindow()), second) != focused; }));
   EXPECT_TRUE(grid->IsInSelection(1, 0));
   EXPECT_GE(TextContrast(ScreenPixels(*grid->GetGridWindow()), second), 3);
+}
+
+TEST_F(OnScreenTest, TheKeysMoveTheSelectedRowAndTabMovesTheFocusOn) {
+  constexpr int kRow = 24;
+  auto* grid = new BvGrid(frame_.get(), wxID_ANY, wxPoint(10, 10), wxSize(200, 4 * kRow));
+  grid->CreateGrid(8, 2, wxGrid::wxGridSelectRows);
+  grid->SetColLabelSize(0);
+  grid->SetRowLabelSize(0);
+  grid->SetDefaultRowSize(kRow, true);
+  auto* other = new wxTextCtrl(frame_.get(), wxID_ANY, "", wxPoint(10, 120), wxSize(200, 30));
+  wxtest::Pump();
+  ClickAt(grid->GetGridWindow()->GetScreenPosition() + wxPoint(50, kRow + kRow / 2));
+  ASSERT_TRUE(wxtest::PumpUntil([grid] { return grid->HasFocus() && grid->IsInSelection(1, 0); }));
+  input_.Char(WXK_DOWN);
+  EXPECT_TRUE(wxtest::PumpUntil([grid] { return grid->GetGridCursorRow() == 2; }));
+  ASSERT_EQ(grid->GetSelectedRows().size(), 1u);
+  EXPECT_EQ(grid->GetSelectedRows()[0], 2);
+  input_.Char(WXK_PAGEDOWN);
+  EXPECT_TRUE(wxtest::PumpUntil([grid] { return grid->GetGridCursorRow() > 2; }));
+  const int row = grid->GetGridCursorRow();
+  EXPECT_TRUE(grid->IsVisible(row, 0));
+  input_.Char(WXK_TAB);
+  EXPECT_TRUE(wxtest::PumpUntil([other] { return other->HasFocus(); }));
+  ASSERT_EQ(grid->GetSelectedRows().size(), 1u);
+  EXPECT_EQ(grid->GetSelectedRows()[0], row);
 }
 
 }  // namespace
