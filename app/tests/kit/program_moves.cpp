@@ -36,7 +36,14 @@ bool PressButton(wxWindow& window, int id) {
 void SelectKind(RwRecoveryKindWindow& screen, int kind) { screen.tree()->SelectItem(screen.KindItem(kind), true); }
 
 void SendMouse(wxWindow& window, wxEventType type, const wxPoint& pos, bool leftHeld, bool control) {
+  static long clock = 0;
+  clock += 1000;
+  SendMouseAt(clock, window, type, pos, leftHeld, control);
+}
+
+void SendMouseAt(long time, wxWindow& window, wxEventType type, const wxPoint& pos, bool leftHeld, bool control) {
   wxMouseEvent event(type);
+  event.SetTimestamp(time);
   event.SetEventObject(&window);
   event.SetId(window.GetId());
   event.SetPosition(pos);

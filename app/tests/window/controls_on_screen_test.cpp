@@ -1,9 +1,12 @@
 // The controls under real X input and on the screen: what GTK delivers to a
-// button while its press holds the pointer, hovering, a label dragging its
+// button while its press holds the pointer, hovering, a double click whose
+// first click puts another button under the pointer, a label dragging its
 // window, the pieces painted at erase time read back from the screen, and a
 // grid's selection with and without the focus and under the keys.
 #include <gtest/gtest.h>
 
+#include <wx/settings.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -125,6 +128,42 @@ TEST_F(OnScreenTest, APressReleasedOutsideTheButtonDoesNotClick) {
   input_.MouseUp();
   EXPECT_TRUE(wxtest::PumpUntil([&] { return clicks_ == 1; }));
   EXPECT_EQ(button->GetState(), 3);
+}
+
+TEST_F(OnScreenTest, ADoubleClickOnAButtonThatGivesWayClicksOnlyIt) {
+  // The second button lies under the first until the first one's click
+  // raises it, as Next's click brings up the data-kind screen with Recover.
+  RwBitmapButton* second = MakeButton();
+  RwBitmapButton* first = MakeButton();
+  int secondClicks = 0;
+  first->Bind(wxEVT_BUTTON, [second](wxCommandEvent& event) {
+    event.Skip();
+    second->Raise();
+  });
+  second->Bind(wxEVT_BUTTON, [&secondClicks](wxCommandEvent& event) {
+    event.Skip();
+    ++secondClicks;
+  });
+  // No double click of an earlier test in progress.
+  const long doubleClick = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+  wxStopWatch quiet;
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return quiet.Time() > doubleClick; }));
+  MoveTo(first->GetScreenPosition() + wxPoint(5, 5));
+  wxStopWatch sinceFirst;
+  input_.MouseDblClick();
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return clicks_ == 1 && !wxGetMouseState().LeftIsDown(); }));
+  wxtest::Pump();
+  EXPECT_EQ(secondClicks, 0);
+  EXPECT_NE(second->GetState(), RwBitmapButton::kPressed);
+  // Once a double click is over (the display's clock may lag a little), a
+  // click is the second button's own.
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return sinceFirst.Time() > doubleClick + 100; }));
+  wxStopWatch sinceLast;
+  input_.MouseClick();
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return secondClicks == 1; }));
+  EXPECT_EQ(clicks_, 2);
+  // The next test's first press is no second click of this one.
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return sinceLast.Time() > doubleClick + 100; }));
 }
 
 TEST_F(OnScreenTest, ADraggedLabelMovesItsWindow) {

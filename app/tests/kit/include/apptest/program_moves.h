@@ -30,9 +30,14 @@ void SelectKind(RwRecoveryKindWindow& screen, int kind);
 // Sends a mouse event of `type` at `pos` (client coordinates of `window`)
 // to its handlers. As on wxGTK, the left button is down for a press and a
 // double click and up for a release; for motion, enter and leave
-// `leftHeld` says. `control` holds the Ctrl key.
+// `leftHeld` says. `control` holds the Ctrl key. Each event comes a second
+// of the display's clock after the one before, farther apart than the
+// presses of a double click.
 void SendMouse(wxWindow& window, wxEventType type, const wxPoint& pos = wxPoint(0, 0), bool leftHeld = false,
                bool control = false);
+// SendMouse at `time`, in milliseconds of the display's clock.
+void SendMouseAt(long time, wxWindow& window, wxEventType type, const wxPoint& pos = wxPoint(0, 0),
+                 bool leftHeld = false, bool control = false);
 
 // Sends a key press of `key` (a wxKeyCode) to the handlers of `window`, the
 // one that has the focus, as wxGTK sends it there; `shift` holds Shift.
