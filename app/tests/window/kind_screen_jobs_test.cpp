@@ -1,7 +1,8 @@
 // The data-kind screen's jobs over a stand-in service that can hold the
 // scan at a kind: the gauge and Back while lists arrive and an export runs,
-// refused launches, the photo grids filled batch by batch and again at once,
-// photo ticks, and closing the frame while each kind of task runs.
+// another backup handed over meanwhile, refused launches, the photo grids
+// filled batch by batch and again at once, photo ticks, and closing the
+// frame while each kind of task runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +21,7 @@
 #include "util/image_util.h"
 #include "util/task_events.h"
 #include "window/content/photo_cells.h"
+#include "window/content/rw_recovery_list_window.h"
 #include "window/folder_dialog.h"
 #include "wxtest/wx_test.h"
 
@@ -184,6 +186,30 @@ TEST_F(KindScreenOnStandIn, AnExportDuringTheScanIsAnEleventhJob) {
   EXPECT_TRUE(screen().back_button()->IsEnabled());
   EXPECT_EQ(screen().gauge()->GetValue(), 100);
   EXPECT_EQ(screen().total_jobs(), 0);
+}
+
+TEST_F(KindScreenOnStandIn, ABackupHandedOverWhileJobsArePendingIsIgnored) {
+  service_.HoldAt(KindNote);
+  Choose(device());
+  ASSERT_TRUE(wxtest::PumpUntil([this] { return service_.Holding(); }));
+  Device other;
+  other.entry = service_.entry();
+  testing::internal::CaptureStderr();
+  // As the list screen hands over a backup.
+  static_cast<NolSubject*>(frame()->list_window())->Notify(reinterpret_cast<intptr_t>(&other));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "backupbrowser: a backup handed over while 9 jobs of the one shown are pending is ignored\n");
+  EXPECT_EQ(screen().pending_jobs(), 9);
+  service_.Release();
+  ASSERT_TRUE(WaitIdle());
+  // One scan, of the backup shown, whose lists the screen shows.
+  EXPECT_EQ(service_.Queried().size(), size_t(Device::kKindCount));
+  for (KindCode code = 0; code < Device::kKindCount; ++code) {
+    EXPECT_NE(device().kind_lists[code], nullptr) << "kind " << code;
+    EXPECT_EQ(other.kind_lists[code], nullptr) << "kind " << code;
+  }
+  EXPECT_EQ(screen().list_table()->list(), device().kind_lists[KindCallHistory].get());
+  EXPECT_EQ(screen().tree()->GetItemText(screen().KindItem(KindCallHistory)), "Call History (3)");
 }
 
 TEST_F(KindScreenOnStandIn, ALaunchThatIsRefusedGivesEveryCountBack) {

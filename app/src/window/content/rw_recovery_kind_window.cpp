@@ -5,6 +5,8 @@
 #include <wx/dcclient.h>
 #include <wx/intl.h>
 
+#include <cstdio>
+
 #include "domain/domain_ib.h"
 #include "domain/face_lookup.h"
 #include "domain/photo_thumbnail.h"
@@ -237,6 +239,13 @@ void RwRecoveryKindWindow::ResetKindLabels() {
 void RwRecoveryKindWindow::Update(NolSubject*, intptr_t value) {
   auto* device = reinterpret_cast<Device*>(value);
   if (device == nullptr) return;
+  // The jobs use the Device shown and its lists, which the grid shows, until
+  // they end; a second scan of it would replace them.
+  if (pending_jobs_ > 0) {
+    std::fprintf(stderr, "backupbrowser: a backup handed over while %d jobs of the one shown are pending is ignored\n",
+                 pending_jobs_);
+    return;
+  }
   device_ = KvCheck(device);
   ForgetShownKind();
   Show(true);
