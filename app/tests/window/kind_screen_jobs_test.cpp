@@ -1,8 +1,8 @@
 // The data-kind screen's jobs over a stand-in service that can hold the
 // scan at a kind: the gauge and Back while lists arrive and an export runs,
 // another backup handed over meanwhile, refused launches, the photo grids
-// filled batch by batch and again at once, photo ticks, and closing the
-// frame while each kind of task runs.
+// filled batch by batch and again at once, photo ticks and Check All while
+// photos arrive, and closing the frame while each kind of task runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -369,6 +369,32 @@ TEST_F(KindScreenOnStandIn, PhotoTicksStopAtTheLastPhoto) {
   EXPECT_FALSE(screen().check_all()->GetValue());
   SelectKind(KindCameraRoll);
   EXPECT_TRUE(TickedPhotos(grid, 11).empty());
+}
+
+TEST_F(KindScreenOnStandIn, CheckAllIsClearedWhenUntickedPhotosArrive) {
+  ImageGate gate;
+  SetPhotos(KindCameraRoll, 32, 25);
+  ChooseAndWait(device());
+  SelectKind(KindCameraRoll);
+  ASSERT_TRUE(gate.WaitEntered());
+  BvGrid& grid = *screen().camera_roll_grid();
+  ASSERT_TRUE(wxtest::PumpUntil([&grid] { return grid.GetNumberRows() == 4; }));
+  CheckAll(true);
+  std::vector<int> first(20);
+  for (int i = 0; i < 20; ++i) first[i] = i;
+  EXPECT_EQ(TickedPhotos(grid, 31), first);
+  gate.Open();
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(grid.GetNumberRows(), 7);
+  EXPECT_FALSE(screen().check_all()->GetValue()) << "the box says the new photos are ticked";
+  EXPECT_EQ(TickedPhotos(grid, 31), first);
+  // What the box shows is what Recover takes.
+  kit::TempDir out("recovered photos");
+  Recover(wxString::FromUTF8(out.path()));
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(ListFolder(out.path()).size(), 20u);
+  CheckAll(true);
+  EXPECT_EQ(TickedPhotos(grid, 31).size(), 32u);
 }
 
 TEST_F(KindScreenOnStandIn, ClosingDuringTheScanWaitsForItsLastList) {
