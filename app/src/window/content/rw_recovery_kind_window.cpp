@@ -312,6 +312,9 @@ void RwRecoveryKindWindow::ShowSelectedKind(const wxTreeItemId& item) {
   } else {
     ShowListKind(kind);
   }
+  // A grid keeps its scroll position from the kind it showed before; the
+  // rows and their ticks are the kind's own.
+  active_grid_->Scroll(0, 0);
 }
 
 void RwRecoveryKindWindow::ShowListKind(int kind) {
