@@ -67,11 +67,7 @@ TEST(OutOfMemory, AScanStillPostsEveryKindItsListOrAnEmptyOne) {
   service.HoldAt(KindSafari);  // after call history and notes
   TaskCounter tasks;
   ScanReceiver receiver(device, &tasks);
-  auto* record = new TaskRecord();
-  record->device = &device;
-  record->handler = &receiver;
-  record->stop = &tasks.StopFlag();
-  ASSERT_TRUE(tasks.Start(record, &DomainIB::RunScan));
+  ASSERT_TRUE(StartScan(tasks, device, receiver));
   ASSERT_TRUE(wxtest::PumpUntil([&service] { return service.Holding(); }));
   {
     AllocationFailure noMemory(kNoEvents);

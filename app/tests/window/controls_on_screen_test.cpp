@@ -66,6 +66,23 @@ class OnScreenTest : public testing::Test {
     return {HexAt(image, 10, 10), HexAt(image, 30, 10)};
   }
 
+  // A grid of `rows` rows of one 200-pixel column, each reading a device
+  // name, `shown` of them in view; and below it other_, a text control,
+  // which takes the focus after it.
+  BvGrid* MakeRowGrid(int rows, int shown) {
+    auto* grid = new BvGrid(frame_.get(), wxID_ANY, wxPoint(10, 10), wxSize(200, shown * kRow));
+    grid->CreateGrid(rows, 1, wxGrid::wxGridSelectRows);
+    grid->SetColLabelSize(0);
+    grid->SetRowLabelSize(0);
+    grid->SetColSize(0, 200);
+    grid->SetDefaultRowSize(kRow, true);
+    for (int row = 0; row < rows; ++row) grid->SetCellValue(row, 0, "Maya's Phone");
+    other_ = new wxTextCtrl(frame_.get(), wxID_ANY, "", wxPoint(10, 120), wxSize(200, 30));
+    wxtest::Pump();
+    return grid;
+  }
+  static constexpr int kRow = 24;
+
   void ClickAt(const wxPoint& screen) {
     MoveTo(screen);
     input_.MouseClick();
@@ -75,6 +92,7 @@ class OnScreenTest : public testing::Test {
   ShownFrame frame_;
   wxUIActionSimulator input_;
   int clicks_ = 0;
+  wxTextCtrl* other_ = nullptr;
 };
 
 // The ground of a grid row: the colour at the middle of its right end,
@@ -202,16 +220,7 @@ TEST_F(OnScreenTest, LabelsPaintTheirPiecesAtEraseTime) {
 }
 
 TEST_F(OnScreenTest, ASelectedRowStaysReadableWithoutTheFocus) {
-  constexpr int kRow = 24;
-  auto* grid = new BvGrid(frame_.get(), wxID_ANY, wxPoint(10, 10), wxSize(200, 3 * kRow));
-  grid->CreateGrid(3, 1, wxGrid::wxGridSelectRows);
-  grid->SetColLabelSize(0);
-  grid->SetRowLabelSize(0);
-  grid->SetColSize(0, 200);
-  grid->SetDefaultRowSize(kRow, true);
-  for (int row = 0; row < 3; ++row) grid->SetCellValue(row, 0, "Maya's Phone");
-  auto* other = new wxTextCtrl(frame_.get(), wxID_ANY, "", wxPoint(10, 120), wxSize(200, 30));
-  wxtest::Pump();
+  BvGrid* grid = MakeRowGrid(3, 3);
   const wxRect second(0, kRow, 200, kRow - 1);  // the row less its grid line
 
   ClickAt(grid->GetGridWindow()->GetScreenPosition() + wxPoint(150, kRow + kRow / 2));
@@ -220,7 +229,7 @@ TEST_F(OnScreenTest, ASelectedRowStaysReadableWithoutTheFocus) {
   EXPECT_TRUE(wxtest::PumpUntil([&] { return TextContrast(ScreenPixels(*grid->GetGridWindow()), second) >= 3; }));
   const wxColour focused = RowGround(ScreenPixels(*grid->GetGridWindow()), second);
 
-  other->SetFocus();
+  other_->SetFocus();
   ASSERT_TRUE(wxtest::PumpUntil([grid] { return !grid->HasFocus(); }));
   // wxGrid greys a selection without the focus; its text stays readable.
   EXPECT_TRUE(wxtest::PumpUntil(
@@ -230,14 +239,9 @@ TEST_F(OnScreenTest, ASelectedRowStaysReadableWithoutTheFocus) {
 }
 
 TEST_F(OnScreenTest, TheKeysMoveTheSelectedRowAndTabMovesTheFocusOn) {
-  constexpr int kRow = 24;
-  auto* grid = new BvGrid(frame_.get(), wxID_ANY, wxPoint(10, 10), wxSize(200, 4 * kRow));
-  grid->CreateGrid(8, 2, wxGrid::wxGridSelectRows);
-  grid->SetColLabelSize(0);
-  grid->SetRowLabelSize(0);
-  grid->SetDefaultRowSize(kRow, true);
-  auto* other = new wxTextCtrl(frame_.get(), wxID_ANY, "", wxPoint(10, 120), wxSize(200, 30));
-  wxtest::Pump();
+  BvGrid* grid = MakeRowGrid(8, 4);
+  // Room beside the rows for the vertical scroll bar, and no other.
+  grid->SetColSize(0, 150);
   ClickAt(grid->GetGridWindow()->GetScreenPosition() + wxPoint(50, kRow + kRow / 2));
   ASSERT_TRUE(wxtest::PumpUntil([grid] { return grid->HasFocus() && grid->IsInSelection(1, 0); }));
   input_.Char(WXK_DOWN);
@@ -249,7 +253,7 @@ TEST_F(OnScreenTest, TheKeysMoveTheSelectedRowAndTabMovesTheFocusOn) {
   const int row = grid->GetGridCursorRow();
   EXPECT_TRUE(grid->IsVisible(row, 0));
   input_.Char(WXK_TAB);
-  EXPECT_TRUE(wxtest::PumpUntil([other] { return other->HasFocus(); }));
+  EXPECT_TRUE(wxtest::PumpUntil([this] { return other_->HasFocus(); }));
   ASSERT_EQ(grid->GetSelectedRows().size(), 1u);
   EXPECT_EQ(grid->GetSelectedRows()[0], row);
 }

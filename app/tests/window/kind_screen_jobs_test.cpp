@@ -132,6 +132,14 @@ class KindScreenOnStandIn : public KindScreenTest {
     });
   }
 
+  // Chooses the backup, once read, and its camera roll of `count` photos,
+  // whose thumbnail task the image gate holds at photo `held`.
+  void ShowCameraRollHeldAt(int count, int held) {
+    SetPhotos(KindCameraRoll, count, held);
+    ChooseAndWait(device());
+    SelectKind(KindCameraRoll);
+  }
+
   // Declared so that the frame (closed in TearDown) goes before them.
   kit::TempDir pictures_{"kind screen pictures"};
   StandInService service_;
@@ -373,9 +381,7 @@ TEST_F(KindScreenOnStandIn, PhotoTicksStopAtTheLastPhoto) {
 
 TEST_F(KindScreenOnStandIn, CheckAllIsClearedWhenUntickedPhotosArrive) {
   ImageGate gate;
-  SetPhotos(KindCameraRoll, 32, 25);
-  ChooseAndWait(device());
-  SelectKind(KindCameraRoll);
+  ShowCameraRollHeldAt(32, 25);
   ASSERT_TRUE(gate.WaitEntered());
   BvGrid& grid = *screen().camera_roll_grid();
   ASSERT_TRUE(wxtest::PumpUntil([&grid] { return grid.GetNumberRows() == 4; }));
@@ -413,9 +419,7 @@ TEST_F(KindScreenOnStandIn, ClosingDuringTheScanWaitsForItsLastList) {
 
 TEST_F(KindScreenOnStandIn, ClosingDuringAThumbnailRunStopsIt) {
   ImageGate gate;
-  SetPhotos(KindCameraRoll, 60, 25);
-  ChooseAndWait(device());
-  SelectKind(KindCameraRoll);
+  ShowCameraRollHeldAt(60, 25);
   ASSERT_TRUE(gate.WaitEntered());
   RequestClose();
   wxtest::Pump();
