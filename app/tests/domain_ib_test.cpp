@@ -27,11 +27,7 @@ class DomainIBTest : public testing::Test {
   void Scan(Device& device) {
     TaskCounter tasks;
     ScanReceiver receiver(device, &tasks);
-    auto* record = new TaskRecord();
-    record->device = &device;
-    record->handler = &receiver;
-    record->stop = &tasks.StopFlag();
-    ASSERT_TRUE(tasks.Start(record, &DomainIB::RunScan));
+    ASSERT_TRUE(StartScan(tasks, device, receiver));
     ASSERT_TRUE(wxtest::PumpUntil([&receiver] { return receiver.Complete(); }));
     EXPECT_EQ(receiver.ids(), std::vector<int>(DomainIB::kScanOrder.begin(), DomainIB::kScanOrder.end()));
     EXPECT_EQ(tasks.Pending(), 0);

@@ -35,13 +35,7 @@ class ScanTest : public testing::Test {
   }
 
   // Starts the scan of device_ as the data-kind screen does.
-  bool StartScan() {
-    auto* record = new TaskRecord();
-    record->device = &device_;
-    record->handler = &receiver_;
-    record->stop = &tasks_.StopFlag();
-    return tasks_.Start(record, &DomainIB::RunScan);
-  }
+  bool StartScan() { return app::StartScan(tasks_, device_, receiver_); }
 
   size_t ListSize(KindCode code) const { return device_.kind_lists[code]->size(); }
 
@@ -107,11 +101,7 @@ TEST_F(ScanTest, DestroyingTheCounterStopsTheScanBeforeWaitingForIt) {
   ScanReceiver receiver(device_);
   service_.HoldAt(KindSafari);
   auto tasks = std::make_unique<TaskCounter>();
-  auto* record = new TaskRecord();
-  record->device = &device_;
-  record->handler = &receiver;
-  record->stop = &tasks->StopFlag();
-  ASSERT_TRUE(tasks->Start(record, &DomainIB::RunScan));
+  ASSERT_TRUE(app::StartScan(*tasks, device_, receiver));
   ASSERT_TRUE(wxtest::PumpUntil([this] { return service_.Holding(); }));
   // Lets the held kind go once the stop is asked for, which only the
   // destructor does. Without that, it gives up well before the hold's own

@@ -154,12 +154,17 @@ int ExportKind(const ExportTask& task) {
 }  // namespace
 
 void DomainExport::RunExport(ExportTask* task) {
-  const int failures = ExportKind(*task);
+  OwedEvent done(ID_EXPORT_DONE);
+  int failures = 0;
+  // The kinds count their own failures; one that throws on setting out has
+  // exported nothing.
+  if (!RunGuarded([&] { failures = ExportKind(*task); })) failures = int(task->positions.size());
   wxEvtHandler* handler = task->handler;
+  if (wxThreadEvent* event = done.Get()) SetExportFailures(*event, failures);
   // Once the done event is queued, the receiver may end the program: nothing
   // of this task may be touched after it.
   kvDELETE("src/domain/domain_export", 196, task);
-  if (handler != nullptr) handler->QueueEvent(NewExportDoneEvent(failures));
+  done.Post(handler);
 }
 
 void AddCell(ExportTable& table, const wxString& text) { WriteUtf8(text, table.AddCellOfSize(Utf8Size(text))); }

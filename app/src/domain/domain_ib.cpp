@@ -30,18 +30,19 @@ class ScanReads {
  public:
   ScanReads(Device* device, const std::atomic<bool>* stop) : device_(device), stop_(stop) {}
 
-  KindList* Next(KindCode kind) {
-    KindList* list = nullptr;
-    if (!failed_ && !(stop_ != nullptr && *stop_)) {
-      failed_ = !RunGuarded([&] { list = DomainIB::ReadKind(device_, kind); });
-      // The kind's plist has just been freed, millions of small blocks that
-      // glibc merges at this thread's next allocation. Merged now, that is
-      // not the one inside wxWidgets' wake-up of the GUI thread, which holds
-      // a lock that the GUI thread's idle handling waits for: a large
-      // backup's calls or messages froze the window for up to 0.2 s.
-      malloc_trim(0);
-    }
-    return list != nullptr ? list : new KindList(kind);
+  // Fills `list`, which stays empty when the kind is not read.
+  void Next(KindCode kind, KindList& list) {
+    if (failed_ || (stop_ != nullptr && *stop_)) return;
+    failed_ = !RunGuarded([&] {
+      const std::unique_ptr<KindList> read(DomainIB::ReadKind(device_, kind));
+      if (read != nullptr) list = std::move(*read);
+    });
+    // The kind's plist has just been freed, millions of small blocks that
+    // glibc merges at this thread's next allocation. Merged now, that is
+    // not the one inside wxWidgets' wake-up of the GUI thread, which holds
+    // a lock that the GUI thread's idle handling waits for: a large
+    // backup's calls or messages froze the window for up to 0.2 s.
+    malloc_trim(0);
   }
 
  private:
@@ -50,14 +51,41 @@ class ScanReads {
   bool failed_ = false;
 };
 
-void Post(wxEvtHandler* handler, wxThreadEvent* event) {
-  if (handler != nullptr) {
-    handler->QueueEvent(event);
-    return;
+// The scan's ten reports, each a kind event and an empty list, made before
+// anything is read: whatever memory the reading leaves, every kind still
+// gets its event, and the scan its final one.
+class ScanReports {
+ public:
+  static constexpr size_t kCount = DomainIB::kScanOrder.size();
+
+  ScanReports() {
+    for (size_t i = 0; i < kCount; ++i) events_[i].Owe(DomainIB::kScanOrder[i]);
+    RunGuarded([this] {
+      for (size_t i = 0; i < kCount; ++i) MakeList(i);
+    });
   }
-  delete KindListOf(*event);
-  delete event;
-}
+
+  // The list that report i carries; NULL when it cannot be made.
+  KindList* List(size_t i) {
+    if (lists_[i] == nullptr) RunGuarded([this, i] { MakeList(i); });
+    return lists_[i].get();
+  }
+
+  // Queues report i to `handler`; without a handler it is dropped. A report
+  // without its list the receiver takes for an empty one.
+  void Post(size_t i, wxEvtHandler* handler) {
+    wxThreadEvent* event = events_[i].Get();
+    if (handler == nullptr || event == nullptr) return;
+    SetKindList(*event, lists_[i].release());
+    events_[i].Post(handler);
+  }
+
+ private:
+  void MakeList(size_t i) { lists_[i] = std::make_unique<KindList>(DomainIB::kScanOrder[i]); }
+
+  std::array<OwedEvent, kCount> events_;
+  std::array<std::unique_ptr<KindList>, kCount> lists_;
+};
 
 }  // namespace
 
@@ -96,15 +124,16 @@ wxString DomainIB::PlistToString(plist_t node) {
 
 void DomainIB::RunScan(TaskRecord* record) {
   wxEvtHandler* handler = record->handler;
+  ScanReports reports;
   ScanReads reads(record->device, record->stop);
-  for (size_t i = 0; i + 1 < kScanOrder.size(); ++i) {
-    Post(handler, NewKindEvent(kScanOrder[i], reads.Next(kScanOrder[i])));
+  const size_t last = kScanOrder.size() - 1;
+  for (size_t i = 0; i <= last; ++i) {
+    if (KindList* list = reports.List(i)) reads.Next(kScanOrder[i], *list);
+    // Once the final event is queued, the receiver may end the program:
+    // nothing of this task may be touched after it.
+    if (i == last) kvDELETE("src/domain/domain_ib", 501, record);
+    reports.Post(i, handler);
   }
-  wxThreadEvent* last = NewKindEvent(kScanOrder.back(), reads.Next(kScanOrder.back()));
-  // Once the final event is queued, the receiver may end the program: nothing
-  // of this task may be touched after it.
-  kvDELETE("src/domain/domain_ib", 501, record);
-  Post(handler, last);
 }
 
 KindList* DomainIB::ReadKind(Device* device, KindCode kind) {

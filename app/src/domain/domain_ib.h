@@ -91,7 +91,8 @@ class DomainIB {
   // does not decode, when its decoding throws, and when its file declares
   // more pixels than a budget of 64 Mi, or a size that cannot be read before
   // decoding. After a stop request the photos done so far go in one last
-  // batch. Deletes the record before its final event.
+  // batch; the photos of a batch that cannot be made for want of memory go
+  // with the next one. Deletes the record before its final event.
   static void RunThumbnails(TaskRecord* record);
   // The thumbnail size of a width by height image: inside the box, never
   // larger than the image, at least 1 by 1.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "domain/domain_ib.h"
@@ -68,16 +69,23 @@ wxImage DecodeThumbnail(const wxString& path) {
   return image;
 }
 
-void PostBatch(const TaskRecord& run, int first, int last) {
-  auto* batch = new TaskRecord();
-  batch->view = run.view;
-  batch->photos = run.photos;
-  run.handler->QueueEvent(NewBatchEvent(first, last, batch));
+// Queues the batch of photos first to last; false when it could not be made,
+// and then its photos go with the next batch.
+bool PostBatch(const TaskRecord& run, int first, int last) {
+  return RunGuarded([&] {
+    auto batch = std::make_unique<TaskRecord>();
+    batch->view = run.view;
+    batch->photos = run.photos;
+    std::unique_ptr<wxThreadEvent> event(NewBatchEvent(first, last, batch.get()));
+    batch.release();
+    run.handler->QueueEvent(event.release());
+  });
 }
 
 }  // namespace
 
 void DomainIB::RunThumbnails(TaskRecord* record) {
+  OwedEvent done(ID_THUMB_DONE);
   const KindList& photos = *record->photos;
   const int count = int(photos.size());
   int first = 0;  // the first photo of the batch being filled
@@ -89,17 +97,16 @@ void DomainIB::RunThumbnails(TaskRecord* record) {
         !RunGuarded([photo] { photo->thumbnail = PhotoThumbnail::Encode(DecodeThumbnail(photo->path)); })) {
       photo->thumbnail.reset();
     }
-    if (next + 1 - first == kThumbnailBatch) {
-      PostBatch(*record, first, next);
-      first = next + 1;
-    }
+    // Every batch but the last holds a multiple of five photos, whole rows
+    // of the grid, also one that takes on a batch that could not be posted.
+    if ((next + 1) % kThumbnailBatch == 0 && PostBatch(*record, first, next)) first = next + 1;
   }
   if (first < next) PostBatch(*record, first, next - 1);
   wxEvtHandler* handler = record->handler;
   // Once the final event is queued, the receiver may end the program: nothing
   // of this task may be touched after it.
   kvDELETE("src/domain/domain_ib", 602, record);
-  handler->QueueEvent(new wxThreadEvent(wxEVT_THREAD, ID_THUMB_DONE));
+  done.Post(handler);
 }
 
 wxSize DomainIB::FitThumbnailSize(int width, int height) {

@@ -1,6 +1,9 @@
-// The payload accessors of the task events and the one definition of each of
-// the program's event types, made at static initialisation.
+// The payload accessors of the task events, the owed event, and the one
+// definition of each of the program's event types, made at static
+// initialisation.
 #include "util/task_events.h"
+
+#include "util/task_guard.h"
 
 namespace app {
 
@@ -13,9 +16,11 @@ wxDEFINE_EVENT(EVT_RESERVED_5, wxCommandEvent);
 
 wxThreadEvent* NewKindEvent(int code, KindList* list) {
   auto* event = new wxThreadEvent(wxEVT_THREAD, code);
-  event->SetPayload<KindList*>(list);
+  SetKindList(*event, list);
   return event;
 }
+
+void SetKindList(wxThreadEvent& event, KindList* list) { event.SetPayload<KindList*>(list); }
 
 KindList* KindListOf(const wxThreadEvent& event) { return event.GetPayload<KindList*>(); }
 
@@ -28,12 +33,22 @@ wxThreadEvent* NewBatchEvent(int first, int last, TaskRecord* record) {
 
 TaskRecord* BatchRecordOf(const wxThreadEvent& event) { return event.GetPayload<TaskRecord*>(); }
 
-wxThreadEvent* NewExportDoneEvent(int failures) {
-  auto* event = new wxThreadEvent(wxEVT_THREAD, ID_EXPORT_DONE);
-  event->SetInt(failures);
-  return event;
-}
+void SetExportFailures(wxThreadEvent& event, int failures) { event.SetInt(failures); }
 
 int ExportFailuresOf(const wxThreadEvent& event) { return event.GetInt(); }
+
+void OwedEvent::Owe(int id) {
+  id_ = id;
+  RunGuarded([this] { event_ = std::make_unique<wxThreadEvent>(wxEVT_THREAD, id_); });
+}
+
+wxThreadEvent* OwedEvent::Get() {
+  if (event_ == nullptr && id_ != wxID_NONE) Owe(id_);
+  return event_.get();
+}
+
+void OwedEvent::Post(wxEvtHandler* handler) {
+  if (handler != nullptr && Get() != nullptr) handler->QueueEvent(event_.release());
+}
 
 }  // namespace app

@@ -1,9 +1,12 @@
-// The reports of the task threads (wxEVT_THREAD events, told apart by id) and
-// the program's own event types. Each payload has one setter and one getter
-// here, so that sender and receiver always agree on its type.
+// The reports of the task threads (wxEVT_THREAD events, told apart by id),
+// the event a task owes its receiver, and the program's own event types.
+// Each payload has one setter and one getter here, so that sender and
+// receiver always agree on its type.
 #pragma once
 
 #include <wx/event.h>
+
+#include <memory>
 
 #include "domain/kind_obj.h"
 
@@ -20,6 +23,7 @@ enum TaskEventId {
 
 // A new kind event of the given kind code, carrying `list`.
 wxThreadEvent* NewKindEvent(int code, KindList* list);
+void SetKindList(wxThreadEvent& event, KindList* list);
 // The list that a kind event carries; it becomes the receiver's.
 KindList* KindListOf(const wxThreadEvent& event);
 
@@ -28,9 +32,31 @@ wxThreadEvent* NewBatchEvent(int first, int last, TaskRecord* record);
 // The record that a batch event carries; the receiver deletes it.
 TaskRecord* BatchRecordOf(const wxThreadEvent& event);
 
-// A new export done event telling how many chosen items were not exported.
-wxThreadEvent* NewExportDoneEvent(int failures);
+// How many chosen items an export done event says were not exported.
+void SetExportFailures(wxThreadEvent& event, int failures);
 int ExportFailuresOf(const wxThreadEvent& event);
+
+// An event that a task owes its receiver, who counts on it: made ahead of
+// the work it reports on, so that running out of memory in that work cannot
+// keep it back, and made when it is due if it could not be made ahead. Its
+// payload is set when it is due. Task threads only.
+class OwedEvent {
+ public:
+  OwedEvent() = default;
+  explicit OwedEvent(int id) { Owe(id); }
+
+  // Makes the event of `id`; nothing when memory runs out.
+  void Owe(int id);
+  // The event; NULL when it cannot be made.
+  wxThreadEvent* Get();
+  // Queues the event to `handler`, which takes it; nothing without a
+  // handler, or when the event cannot be made.
+  void Post(wxEvtHandler* handler);
+
+ private:
+  int id_ = wxID_NONE;
+  std::unique_ptr<wxThreadEvent> event_;
+};
 
 // The result of the update check, as a wxCommandEvent's string.
 wxDECLARE_EVENT(EVT_UPDATE_RESULT, wxCommandEvent);

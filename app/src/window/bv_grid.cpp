@@ -1,9 +1,11 @@
-// BvGrid: the two mouse rules and the small row, column and cell operations.
+// BvGrid: the two mouse rules, the keyboard in a grid of rows, and the small
+// row, column and cell operations.
 #include "window/bv_grid.h"
 
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace app {
 namespace {
@@ -15,12 +17,33 @@ T* Borrowed(T* object) {
   return object;
 }
 
+// The keys with which wxGrid moves its cursor.
+bool MovesCursor(int key) {
+  switch (key) {
+    case WXK_UP:
+    case WXK_DOWN:
+    case WXK_LEFT:
+    case WXK_RIGHT:
+    case WXK_PAGEUP:
+    case WXK_PAGEDOWN:
+    case WXK_HOME:
+    case WXK_END:
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 wxIMPLEMENT_CLASS(BvGrid, wxGrid);
 
 wxBEGIN_EVENT_TABLE(BvGrid, wxGrid)
   EVT_GRID_CELL_LEFT_CLICK(BvGrid::OnCellLeftClick)
+  EVT_KEY_DOWN(BvGrid::OnKeyDown)
+  EVT_GRID_TABBING(BvGrid::OnTabbing)
 wxEND_EVENT_TABLE()
 
 BvGrid::BvGrid() = default;
@@ -71,6 +94,46 @@ void BvGrid::OnGridWindowLeftDown(wxMouseEvent& event) {
   const wxPoint logical = CalcUnscrolledPosition(event.GetPosition());
   if (YToRow(logical.y) == -1) ClearSelection();
   event.Skip();
+}
+
+void BvGrid::OnKeyDown(wxKeyEvent& event) {
+  // Shift extends the selection, as wxGrid has it.
+  if (!SelectsRows() || event.ShiftDown() || !MovesCursor(event.GetKeyCode())) {
+    event.Skip();
+    return;
+  }
+  const wxGridCellCoords before(GetGridCursorRow(), GetGridCursorCol());
+  wxGrid::OnKeyDown(event);
+  // wxGrid's own entry of the table would take the key again.
+  event.Skip(false);
+  const int row = GetGridCursorRow();
+  if (wxGridCellCoords(row, GetGridCursorCol()) != before && row >= 0) SelectRow(row);
+}
+
+void BvGrid::OnTabbing(wxGridEvent& event) {
+  if (!SelectsRows()) {
+    event.Skip();
+    return;
+  }
+  FocusSibling(!event.ShiftDown());
+}
+
+void BvGrid::FocusSibling(bool forward) {
+  // Navigate() follows GTK's order, which stops on the grid's own window on
+  // the way out of its cells: the parent's children, in order, here.
+  const wxWindowList& children = GetParent()->GetChildren();
+  const std::vector<wxWindow*> siblings(children.begin(), children.end());
+  const auto self = std::find(siblings.begin(), siblings.end(), this);
+  if (self == siblings.end()) return;
+  const size_t count = siblings.size();
+  const size_t at = size_t(self - siblings.begin());
+  for (size_t step = 1; step < count; ++step) {
+    wxWindow* sibling = siblings[(at + (forward ? step : count - step)) % count];
+    if (sibling->CanAcceptFocusFromKeyboard()) {
+      sibling->SetFocusFromKbd();
+      return;
+    }
+  }
 }
 
 wxArrayInt BvGrid::GetSelectedRowsAll() const {

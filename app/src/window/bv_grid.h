@@ -1,8 +1,9 @@
 // The program's one grid: wxGrid with two mouse rules (Ctrl+click toggles a
-// row in the selection, a click below the last row clears it), a selection
-// that stays readable while another window has the focus, and the row,
-// column and cell operations that the screens use in place of the raw
-// wxGrid ones. GUI thread only.
+// row in the selection, a click below the last row clears it), a row
+// selection that follows the keyboard, a selection that stays readable
+// while another window has the focus, and the row, column and cell
+// operations that the screens use in place of the raw wxGrid ones. GUI
+// thread only.
 #pragma once
 
 #include <wx/grid.h>
@@ -43,6 +44,16 @@ class BvGrid : public wxGrid {
  private:
   void OnCellLeftClick(wxGridEvent& event);
   void OnGridWindowLeftDown(wxMouseEvent& event);
+  // In a grid of rows, a key that moves the cursor makes its row the
+  // selection (wxGrid clears the selection and selects nothing), and Tab
+  // moves the focus on (wxGrid moves the cursor to the next cell, which
+  // clears the selection too).
+  void OnKeyDown(wxKeyEvent& event);
+  void OnTabbing(wxGridEvent& event);
+  // The focus to the next (or previous) of the parent's children that takes
+  // it from the keyboard, round to the first (or the last).
+  void FocusSibling(bool forward);
+  bool SelectsRows() const { return GetSelectionMode() == wxGridSelectRows; }
   // Without the focus wxGrid draws the selection on a light grey, where the
   // selection's white text hardly shows: the cells' own text colour then.
   void OnGridWindowFocus(wxFocusEvent& event);

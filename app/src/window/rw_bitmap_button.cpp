@@ -2,10 +2,30 @@
 #include "window/rw_bitmap_button.h"
 
 #include <wx/dcclient.h>
+#include <wx/settings.h>
+#include <wx/weakref.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 namespace app {
+namespace {
+
+// The press that began the last click of any button.
+struct Click {
+  bool made = false;
+  wxWeakRef<wxWindow> button;  // NULL once that button is gone
+  long time = 0;
+  wxPoint at;
+};
+
+Click& LastClick() {
+  static Click click;
+  return click;
+}
+
+}  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(RwBitmapButton, wxControl);
 
@@ -157,9 +177,30 @@ void RwBitmapButton::OnLeave(wxMouseEvent&) {
   if (IsEnabled()) ChangeState(kLeft);
 }
 
-void RwBitmapButton::OnLeftDown(wxMouseEvent&) { ChangeState(kPressed); }
+bool RwBitmapButton::EndsDoubleClickElsewhere(const wxMouseEvent& event) const {
+  const Click& last = LastClick();
+  if (!last.made || last.button == this) return false;
+  // GTK's own rule: within its double-click time of the first press, and
+  // within its distance of it (the metric is the box, twice the distance).
+  const int interval = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC, this);
+  const int reach = wxSystemSettings::GetMetric(wxSYS_DCLICK_X, this) / 2;
+  // The display's clock, in milliseconds, runs round in 32 bits.
+  const uint32_t since = uint32_t(event.GetTimestamp()) - uint32_t(last.time);
+  const wxPoint at = ClientToScreen(event.GetPosition());
+  return interval > 0 && since < uint32_t(interval) && std::abs(at.x - last.at.x) <= reach &&
+         std::abs(at.y - last.at.y) <= reach;
+}
 
-void RwBitmapButton::OnLeftDClick(wxMouseEvent&) { ChangeState(kPressed, false); }
+void RwBitmapButton::TakePress(const wxMouseEvent& event, bool erase) {
+  if (EndsDoubleClickElsewhere(event)) return;
+  press_time_ = event.GetTimestamp();
+  press_at_ = ClientToScreen(event.GetPosition());
+  ChangeState(kPressed, erase);
+}
+
+void RwBitmapButton::OnLeftDown(wxMouseEvent& event) { TakePress(event, true); }
+
+void RwBitmapButton::OnLeftDClick(wxMouseEvent& event) { TakePress(event, false); }
 
 void RwBitmapButton::OnMotion(wxMouseEvent& event) {
   if (!event.LeftIsDown()) return;
@@ -176,6 +217,7 @@ void RwBitmapButton::OnLeftUp(wxMouseEvent& event) {
     return;
   }
   ChangeState(kReleased);
+  LastClick() = {true, this, press_time_, press_at_};
   // The handler may destroy the button: nothing may follow.
   SendClick();
 }

@@ -1,7 +1,8 @@
 // The program's one push button: a borderless control that paints one of up
 // to four images, chosen by the mouse, over the piece of its parent's skin
-// that lies under it, and sends wxEVT_BUTTON with its id when clicked.
-// GUI thread only.
+// that lies under it, and sends wxEVT_BUTTON with its id when clicked. The
+// second press of a double click whose first click went to another button
+// does nothing. GUI thread only.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -79,6 +80,11 @@ class RwBitmapButton : public wxControl {
   // The new state on the screen before the handler returns.
   void ChangeState(int state, bool erase = true);
   bool Inside(const wxMouseEvent& event) const;
+  // The press ends a double click whose first click went to another button:
+  // that click may have put this button under the pointer.
+  bool EndsDoubleClickElsewhere(const wxMouseEvent& event) const;
+  // A press that the state machine takes; the click it may begin.
+  void TakePress(const wxMouseEvent& event, bool erase);
   void SendClick();
 
   wxBitmap background_piece_;
@@ -90,6 +96,9 @@ class RwBitmapButton : public wxControl {
   int state_ = kNormal;
   bool fixed_ = false;
   int fixed_state_ = kNormal;
+  // When and where on the screen the last press taken came.
+  long press_time_ = 0;
+  wxPoint press_at_;
 
   wxDECLARE_DYNAMIC_CLASS(RwBitmapButton);
   wxDECLARE_EVENT_TABLE();

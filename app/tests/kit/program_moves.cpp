@@ -1,4 +1,4 @@
-// The user's moves: the events of the clicks, sent where the clicks go.
+// The user's moves: the events of the clicks and keys, sent where they go.
 #include "apptest/program_moves.h"
 
 #include <algorithm>
@@ -36,7 +36,14 @@ bool PressButton(wxWindow& window, int id) {
 void SelectKind(RwRecoveryKindWindow& screen, int kind) { screen.tree()->SelectItem(screen.KindItem(kind), true); }
 
 void SendMouse(wxWindow& window, wxEventType type, const wxPoint& pos, bool leftHeld, bool control) {
+  static long clock = 0;
+  clock += 1000;
+  SendMouseAt(clock, window, type, pos, leftHeld, control);
+}
+
+void SendMouseAt(long time, wxWindow& window, wxEventType type, const wxPoint& pos, bool leftHeld, bool control) {
   wxMouseEvent event(type);
+  event.SetTimestamp(time);
   event.SetEventObject(&window);
   event.SetId(window.GetId());
   event.SetPosition(pos);
@@ -44,6 +51,15 @@ void SendMouse(wxWindow& window, wxEventType type, const wxPoint& pos, bool left
   if (type == wxEVT_LEFT_UP) leftHeld = false;
   event.SetLeftDown(leftHeld);
   event.SetControlDown(control);
+  window.GetEventHandler()->ProcessEvent(event);
+}
+
+void SendKey(wxWindow& window, int key, bool shift) {
+  wxKeyEvent event(wxEVT_KEY_DOWN);
+  event.SetEventObject(&window);
+  event.SetId(window.GetId());
+  event.m_keyCode = key;
+  event.SetShiftDown(shift);
   window.GetEventHandler()->ProcessEvent(event);
 }
 

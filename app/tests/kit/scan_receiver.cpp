@@ -1,4 +1,4 @@
-// ScanReceiver: kind events into the Device's slots.
+// ScanReceiver: kind events into the Device's slots; StartScan.
 #include "apptest/scan_receiver.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,14 @@ void ScanReceiver::OnKind(wxThreadEvent& event) {
   device_.kind_lists[id].reset(KindListOf(event));
   EXPECT_NE(device_.kind_lists[id], nullptr) << "kind " << id << " without a list";
   if (tasks_ != nullptr && id == int(DomainIB::kScanOrder.back())) tasks_->End();
+}
+
+bool StartScan(TaskCounter& tasks, Device& device, wxEvtHandler& handler) {
+  auto* record = new TaskRecord();
+  record->device = &device;
+  record->handler = &handler;
+  record->stop = &tasks.StopFlag();
+  return tasks.Start(record, &DomainIB::RunScan);
 }
 
 }  // namespace app

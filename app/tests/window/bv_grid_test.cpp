@@ -1,5 +1,6 @@
 // The grid: its two mouse rules, driven through the cell window as wxGrid
-// receives presses, and its row, column and cell operations.
+// receives presses, the keys that move the selected row of a grid of rows,
+// and its row, column and cell operations.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -109,6 +110,45 @@ TEST_F(GridTest, APressBelowTheLastRowOfAScrolledGridClearsTheSelection) {
   grid_->SelectRow(48);
   Click(wxPoint(10, bottom + 2));
   EXPECT_FALSE(grid_->IsSelection());
+}
+
+TEST_F(GridTest, AKeyThatMovesTheCursorSelectsItsRow) {
+  grid_->AppendRows(45);
+  wxtest::Pump();
+  struct Case {
+    const char* name;
+    int key;
+    int row;  // -1: more than half a page down
+  };
+  const Case cases[] = {
+      {"Down", WXK_DOWN, 2}, {"Up", WXK_UP, 0}, {"Return", WXK_RETURN, 2},
+      {"Right, in the same row", WXK_RIGHT, 1}, {"Page Down", WXK_PAGEDOWN, -1},
+  };
+  for (const Case& c : cases) {
+    grid_->Scroll(0, 0);
+    Click(InRow(1));
+    SendKey(*grid_->GetGridWindow(), c.key);
+    const int row = grid_->GetGridCursorRow();
+    if (c.row >= 0) {
+      EXPECT_EQ(row, c.row) << c.name;
+    } else {
+      EXPECT_GT(row, 1 + 300 / kRowHeight / 2) << c.name;
+    }
+    EXPECT_EQ(Rows(grid_->GetSelectedRows()), std::vector<int>{row}) << c.name;
+    EXPECT_TRUE(grid_->IsVisible(row, 0)) << c.name;
+  }
+  SendKey(*grid_->GetGridWindow(), WXK_PAGEUP);
+  EXPECT_LT(grid_->GetGridCursorRow(), 3);
+  EXPECT_EQ(Rows(grid_->GetSelectedRows()), std::vector<int>{grid_->GetGridCursorRow()});
+  // Shift still extends the selection; Tab, which moves the focus on, leaves
+  // it and the cursor where they are.
+  grid_->Scroll(0, 0);
+  Click(InRow(1));
+  SendKey(*grid_->GetGridWindow(), WXK_DOWN, true);
+  EXPECT_EQ(Rows(grid_->GetSelectedRows()), (std::vector<int>{1, 2}));
+  SendKey(*grid_->GetGridWindow(), WXK_TAB);
+  EXPECT_EQ(Rows(grid_->GetSelectedRows()), (std::vector<int>{1, 2}));
+  EXPECT_EQ(wxGridCellCoords(grid_->GetGridCursorRow(), grid_->GetGridCursorCol()), wxGridCellCoords(1, 0));
 }
 
 TEST_F(GridTest, ColumnsAreHiddenSizedAndNamed) {

@@ -1,9 +1,12 @@
 // The controls under real X input and on the screen: what GTK delivers to a
-// button while its press holds the pointer, hovering, a label dragging its
+// button while its press holds the pointer, hovering, a double click whose
+// first click puts another button under the pointer, a label dragging its
 // window, the pieces painted at erase time read back from the screen, and a
-// grid's selection with and without the focus.
+// grid's selection with and without the focus and under the keys.
 #include <gtest/gtest.h>
 
+#include <wx/settings.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -63,6 +66,23 @@ class OnScreenTest : public testing::Test {
     return {HexAt(image, 10, 10), HexAt(image, 30, 10)};
   }
 
+  // A grid of `rows` rows of one 200-pixel column, each reading a device
+  // name, `shown` of them in view; and below it other_, a text control,
+  // which takes the focus after it.
+  BvGrid* MakeRowGrid(int rows, int shown) {
+    auto* grid = new BvGrid(frame_.get(), wxID_ANY, wxPoint(10, 10), wxSize(200, shown * kRow));
+    grid->CreateGrid(rows, 1, wxGrid::wxGridSelectRows);
+    grid->SetColLabelSize(0);
+    grid->SetRowLabelSize(0);
+    grid->SetColSize(0, 200);
+    grid->SetDefaultRowSize(kRow, true);
+    for (int row = 0; row < rows; ++row) grid->SetCellValue(row, 0, "Maya's Phone");
+    other_ = new wxTextCtrl(frame_.get(), wxID_ANY, "", wxPoint(10, 120), wxSize(200, 30));
+    wxtest::Pump();
+    return grid;
+  }
+  static constexpr int kRow = 24;
+
   void ClickAt(const wxPoint& screen) {
     MoveTo(screen);
     input_.MouseClick();
@@ -72,6 +92,7 @@ class OnScreenTest : public testing::Test {
   ShownFrame frame_;
   wxUIActionSimulator input_;
   int clicks_ = 0;
+  wxTextCtrl* other_ = nullptr;
 };
 
 // The ground of a grid row: the colour at the middle of its right end,
@@ -127,6 +148,42 @@ TEST_F(OnScreenTest, APressReleasedOutsideTheButtonDoesNotClick) {
   EXPECT_EQ(button->GetState(), 3);
 }
 
+TEST_F(OnScreenTest, ADoubleClickOnAButtonThatGivesWayClicksOnlyIt) {
+  // The second button lies under the first until the first one's click
+  // raises it, as Next's click brings up the data-kind screen with Recover.
+  RwBitmapButton* second = MakeButton();
+  RwBitmapButton* first = MakeButton();
+  int secondClicks = 0;
+  first->Bind(wxEVT_BUTTON, [second](wxCommandEvent& event) {
+    event.Skip();
+    second->Raise();
+  });
+  second->Bind(wxEVT_BUTTON, [&secondClicks](wxCommandEvent& event) {
+    event.Skip();
+    ++secondClicks;
+  });
+  // No double click of an earlier test in progress.
+  const long doubleClick = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+  wxStopWatch quiet;
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return quiet.Time() > doubleClick; }));
+  MoveTo(first->GetScreenPosition() + wxPoint(5, 5));
+  wxStopWatch sinceFirst;
+  input_.MouseDblClick();
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return clicks_ == 1 && !wxGetMouseState().LeftIsDown(); }));
+  wxtest::Pump();
+  EXPECT_EQ(secondClicks, 0);
+  EXPECT_NE(second->GetState(), RwBitmapButton::kPressed);
+  // Once a double click is over (the display's clock may lag a little), a
+  // click is the second button's own.
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return sinceFirst.Time() > doubleClick + 100; }));
+  wxStopWatch sinceLast;
+  input_.MouseClick();
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return secondClicks == 1; }));
+  EXPECT_EQ(clicks_, 2);
+  // The next test's first press is no second click of this one.
+  EXPECT_TRUE(wxtest::PumpUntil([&] { return sinceLast.Time() > doubleClick + 100; }));
+}
+
 TEST_F(OnScreenTest, ADraggedLabelMovesItsWindow) {
   auto* label = new MyStaticText(frame_.get(), wxID_ANY, "Drag me", kFont, frame_.get(), wxPoint(20, 80));
   wxtest::Pump();
@@ -163,16 +220,7 @@ TEST_F(OnScreenTest, LabelsPaintTheirPiecesAtEraseTime) {
 }
 
 TEST_F(OnScreenTest, ASelectedRowStaysReadableWithoutTheFocus) {
-  constexpr int kRow = 24;
-  auto* grid = new BvGrid(frame_.get(), wxID_ANY, wxPoint(10, 10), wxSize(200, 3 * kRow));
-  grid->CreateGrid(3, 1, wxGrid::wxGridSelectRows);
-  grid->SetColLabelSize(0);
-  grid->SetRowLabelSize(0);
-  grid->SetColSize(0, 200);
-  grid->SetDefaultRowSize(kRow, true);
-  for (int row = 0; row < 3; ++row) grid->SetCellValue(row, 0, "Maya's Phone");
-  auto* other = new wxTextCtrl(frame_.get(), wxID_ANY, "", wxPoint(10, 120), wxSize(200, 30));
-  wxtest::Pump();
+  BvGrid* grid = MakeRowGrid(3, 3);
   const wxRect second(0, kRow, 200, kRow - 1);  // the row less its grid line
 
   ClickAt(grid->GetGridWindow()->GetScreenPosition() + wxPoint(150, kRow + kRow / 2));
@@ -181,13 +229,33 @@ TEST_F(OnScreenTest, ASelectedRowStaysReadableWithoutTheFocus) {
   EXPECT_TRUE(wxtest::PumpUntil([&] { return TextContrast(ScreenPixels(*grid->GetGridWindow()), second) >= 3; }));
   const wxColour focused = RowGround(ScreenPixels(*grid->GetGridWindow()), second);
 
-  other->SetFocus();
+  other_->SetFocus();
   ASSERT_TRUE(wxtest::PumpUntil([grid] { return !grid->HasFocus(); }));
   // wxGrid greys a selection without the focus; its text stays readable.
   EXPECT_TRUE(wxtest::PumpUntil(
       [&] { return RowGround(ScreenPixels(*grid->GetGridWindow()), second) != focused; }));
   EXPECT_TRUE(grid->IsInSelection(1, 0));
   EXPECT_GE(TextContrast(ScreenPixels(*grid->GetGridWindow()), second), 3);
+}
+
+TEST_F(OnScreenTest, TheKeysMoveTheSelectedRowAndTabMovesTheFocusOn) {
+  BvGrid* grid = MakeRowGrid(8, 4);
+  // Room beside the rows for the vertical scroll bar, and no other.
+  grid->SetColSize(0, 150);
+  ClickAt(grid->GetGridWindow()->GetScreenPosition() + wxPoint(50, kRow + kRow / 2));
+  ASSERT_TRUE(wxtest::PumpUntil([grid] { return grid->HasFocus() && grid->IsInSelection(1, 0); }));
+  input_.Char(WXK_DOWN);
+  EXPECT_TRUE(wxtest::PumpUntil([grid] { return grid->GetGridCursorRow() == 2; }));
+  ASSERT_EQ(grid->GetSelectedRows().size(), 1u);
+  EXPECT_EQ(grid->GetSelectedRows()[0], 2);
+  input_.Char(WXK_PAGEDOWN);
+  EXPECT_TRUE(wxtest::PumpUntil([grid] { return grid->GetGridCursorRow() > 2; }));
+  const int row = grid->GetGridCursorRow();
+  EXPECT_TRUE(grid->IsVisible(row, 0));
+  input_.Char(WXK_TAB);
+  EXPECT_TRUE(wxtest::PumpUntil([this] { return other_->HasFocus(); }));
+  ASSERT_EQ(grid->GetSelectedRows().size(), 1u);
+  EXPECT_EQ(grid->GetSelectedRows()[0], row);
 }
 
 }  // namespace

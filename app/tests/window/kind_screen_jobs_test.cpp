@@ -1,7 +1,8 @@
 // The data-kind screen's jobs over a stand-in service that can hold the
 // scan at a kind: the gauge and Back while lists arrive and an export runs,
-// refused launches, the photo grids filled batch by batch and again at once,
-// photo ticks, and closing the frame while each kind of task runs.
+// another backup handed over meanwhile, refused launches, the photo grids
+// filled batch by batch and again at once, photo ticks and Check All while
+// photos arrive, and closing the frame while each kind of task runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +21,7 @@
 #include "util/image_util.h"
 #include "util/task_events.h"
 #include "window/content/photo_cells.h"
+#include "window/content/rw_recovery_list_window.h"
 #include "window/folder_dialog.h"
 #include "wxtest/wx_test.h"
 
@@ -130,6 +132,14 @@ class KindScreenOnStandIn : public KindScreenTest {
     });
   }
 
+  // Chooses the backup, once read, and its camera roll of `count` photos,
+  // whose thumbnail task the image gate holds at photo `held`.
+  void ShowCameraRollHeldAt(int count, int held) {
+    SetPhotos(KindCameraRoll, count, held);
+    ChooseAndWait(device());
+    SelectKind(KindCameraRoll);
+  }
+
   // Declared so that the frame (closed in TearDown) goes before them.
   kit::TempDir pictures_{"kind screen pictures"};
   StandInService service_;
@@ -184,6 +194,30 @@ TEST_F(KindScreenOnStandIn, AnExportDuringTheScanIsAnEleventhJob) {
   EXPECT_TRUE(screen().back_button()->IsEnabled());
   EXPECT_EQ(screen().gauge()->GetValue(), 100);
   EXPECT_EQ(screen().total_jobs(), 0);
+}
+
+TEST_F(KindScreenOnStandIn, ABackupHandedOverWhileJobsArePendingIsIgnored) {
+  service_.HoldAt(KindNote);
+  Choose(device());
+  ASSERT_TRUE(wxtest::PumpUntil([this] { return service_.Holding(); }));
+  Device other;
+  other.entry = service_.entry();
+  testing::internal::CaptureStderr();
+  // As the list screen hands over a backup.
+  static_cast<NolSubject*>(frame()->list_window())->Notify(reinterpret_cast<intptr_t>(&other));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "backupbrowser: a backup handed over while 9 jobs of the one shown are pending is ignored\n");
+  EXPECT_EQ(screen().pending_jobs(), 9);
+  service_.Release();
+  ASSERT_TRUE(WaitIdle());
+  // One scan, of the backup shown, whose lists the screen shows.
+  EXPECT_EQ(service_.Queried().size(), size_t(Device::kKindCount));
+  for (KindCode code = 0; code < Device::kKindCount; ++code) {
+    EXPECT_NE(device().kind_lists[code], nullptr) << "kind " << code;
+    EXPECT_EQ(other.kind_lists[code], nullptr) << "kind " << code;
+  }
+  EXPECT_EQ(screen().list_table()->list(), device().kind_lists[KindCallHistory].get());
+  EXPECT_EQ(screen().tree()->GetItemText(screen().KindItem(KindCallHistory)), "Call History (3)");
 }
 
 TEST_F(KindScreenOnStandIn, ALaunchThatIsRefusedGivesEveryCountBack) {
@@ -345,6 +379,30 @@ TEST_F(KindScreenOnStandIn, PhotoTicksStopAtTheLastPhoto) {
   EXPECT_TRUE(TickedPhotos(grid, 11).empty());
 }
 
+TEST_F(KindScreenOnStandIn, CheckAllIsClearedWhenUntickedPhotosArrive) {
+  ImageGate gate;
+  ShowCameraRollHeldAt(32, 25);
+  ASSERT_TRUE(gate.WaitEntered());
+  BvGrid& grid = *screen().camera_roll_grid();
+  ASSERT_TRUE(wxtest::PumpUntil([&grid] { return grid.GetNumberRows() == 4; }));
+  CheckAll(true);
+  std::vector<int> first(20);
+  for (int i = 0; i < 20; ++i) first[i] = i;
+  EXPECT_EQ(TickedPhotos(grid, 31), first);
+  gate.Open();
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(grid.GetNumberRows(), 7);
+  EXPECT_FALSE(screen().check_all()->GetValue()) << "the box says the new photos are ticked";
+  EXPECT_EQ(TickedPhotos(grid, 31), first);
+  // What the box shows is what Recover takes.
+  kit::TempDir out("recovered photos");
+  Recover(wxString::FromUTF8(out.path()));
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(ListFolder(out.path()).size(), 20u);
+  CheckAll(true);
+  EXPECT_EQ(TickedPhotos(grid, 31).size(), 32u);
+}
+
 TEST_F(KindScreenOnStandIn, ClosingDuringTheScanWaitsForItsLastList) {
   service_.HoldAt(KindSafari);
   Choose(device());
@@ -361,9 +419,7 @@ TEST_F(KindScreenOnStandIn, ClosingDuringTheScanWaitsForItsLastList) {
 
 TEST_F(KindScreenOnStandIn, ClosingDuringAThumbnailRunStopsIt) {
   ImageGate gate;
-  SetPhotos(KindCameraRoll, 60, 25);
-  ChooseAndWait(device());
-  SelectKind(KindCameraRoll);
+  ShowCameraRollHeldAt(60, 25);
   ASSERT_TRUE(gate.WaitEntered());
   RequestClose();
   wxtest::Pump();

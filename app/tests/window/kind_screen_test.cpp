@@ -1,8 +1,8 @@
 // The data-kind screen on the sample backups, read by the real library: the
 // counts in the tree, each list kind's columns and rows, the chosen
-// conversation, the ticks, and Back with a second visit and another backup;
-// and, over a stand-in service, conversations of 200,000 messages and of a
-// 16 MiB message.
+// conversation, by click or by key, the ticks, and Back with a second visit
+// and another backup; and, over a stand-in service, conversations of 200,000
+// messages and of a 16 MiB message.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -288,6 +288,30 @@ TEST_F(KindScreenOnSamples, MessagesShowsTheFirstConversationThenTheRowChosenAnd
   SelectKind(KindSms);
   EXPECT_EQ(screen().shown_conversation(), 0);
   EXPECT_EQ(screen().message_window()->conversation(), RecordAt<Sms>(chats, 0));
+}
+
+TEST_F(KindScreenOnSamples, AKeyMovesTheSelectedRowAndShowsTheConversationItReaches) {
+  ChooseAndWait(*full_);
+  BvGrid& grid = *screen().list_grid();
+  wxWindow& cells = *grid.GetGridWindow();
+  auto selected = [&grid] {
+    const wxArrayInt rows = grid.GetSelectedRows();
+    return std::vector<int>(rows.begin(), rows.end());
+  };
+  SelectKind(KindSms);
+  grid.SetGridCursor(2, 0);
+  for (const int row : {3, 2}) {
+    SendKey(cells, row == 3 ? WXK_DOWN : WXK_UP);
+    EXPECT_EQ(selected(), std::vector<int>{row});
+    EXPECT_EQ(screen().shown_conversation(), row);
+    EXPECT_EQ(screen().message_window()->conversation(), RecordAt<Sms>(*full_->kind_lists[KindSms], size_t(row)));
+  }
+  SelectKind(KindCallHistory);
+  SendKey(cells, WXK_PAGEDOWN);
+  const int row = grid.GetGridCursorRow();
+  EXPECT_GT(row, 0);
+  EXPECT_EQ(selected(), std::vector<int>{row});
+  EXPECT_TRUE(grid.IsVisible(row, 0));
 }
 
 TEST_F(KindScreenOnSamples, ATickIsAFlagOfItsRowKeptUntilTheNextKind) {

@@ -1,7 +1,7 @@
 // The backup list screen in the started program, on kit backups: its
 // explanation, its grid filled once with a row per backup, the bounded lines
-// of huge texts, Next with and without a chosen row, and coming back from the
-// data-kind screen.
+// of huge texts, Next with and without a chosen row and after the keys moved
+// it, a double click on Next, and coming back from the data-kind screen.
 #include <gtest/gtest.h>
 
 #include <wx/font.h>
@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "apptest/mouse.h"
 #include "apptest/picture_kit.h"
+#include "apptest/program_moves.h"
 #include "apptest/render.h"
 #include "domain/face_lookup.h"
 #include "main_window_kit.h"
@@ -50,9 +52,10 @@ class ListScreen : public ProgramTest {
     return labels;
   }
   // The screen's own id is Next's too: the button is its child of that id.
-  RwBitmapButton* Next() const {
-    for (wxWindow* child : list()->GetChildren()) {
-      if (child->GetId() == RwRecoveryListWindow::ID_LIST_NEXT) return dynamic_cast<RwBitmapButton*>(child);
+  RwBitmapButton* Next() const { return ButtonOf(*list(), RwRecoveryListWindow::ID_LIST_NEXT); }
+  static RwBitmapButton* ButtonOf(wxWindow& screen, int id) {
+    for (wxWindow* child : screen.GetChildren()) {
+      if (child->GetId() == id) return dynamic_cast<RwBitmapButton*>(child);
     }
     return nullptr;
   }
@@ -227,6 +230,61 @@ TEST_F(ListScreen, NextHandsTheChosenBackupToTheKindScreenAndBackShowsTheSameRow
   EXPECT_EQ(frame()->Backups(), devices);
   ASSERT_FALSE(grid()->GetSelectedRowsAll().empty());
   EXPECT_EQ(grid()->GetSelectedRowsAll()[0], 1) << "the choice stays";
+}
+
+TEST_F(ListScreen, NextOpensTheRowThatTheKeysMovedTheSelectionTo) {
+  AddInfoBackup(backups_, "a1", "Maya's Phone", "F17", 400000000);
+  AddInfoBackup(backups_, "b2", "Leo's Tablet", "DMP", 370000000);
+  AddInfoBackup(backups_, "c3", "Ana", "X9", 380000000);
+  Start();
+  Recorder recorder;
+  list()->Attach(&recorder);
+  const std::vector<Device*> devices = list()->backups();
+  ASSERT_EQ(devices.size(), 3u);
+  wxWindow& cells = *grid()->GetGridWindow();
+  const int rowHeight = grid()->GetDefaultRowSize();
+  SendMouse(cells, wxEVT_LEFT_DOWN, wxPoint(100, rowHeight / 2));
+  SendMouse(cells, wxEVT_LEFT_UP, wxPoint(100, rowHeight / 2));
+  struct Case {
+    int key;
+    size_t opened;
+  };
+  // Tab moves the focus on and leaves the row chosen.
+  for (const Case& c : {Case{WXK_DOWN, 1}, Case{WXK_PAGEDOWN, 2}, Case{WXK_UP, 1}, Case{WXK_TAB, 1}}) {
+    SendKey(cells, c.key);
+    PressNext();
+    ASSERT_FALSE(list()->IsShown()) << "key " << c.key << ": Next opened nothing";
+    EXPECT_EQ(recorder.values.back(), reinterpret_cast<intptr_t>(devices[c.opened])) << "key " << c.key;
+    // Back, once the data-kind screen has read the backup.
+    ASSERT_TRUE(wxtest::PumpUntil([this] { return frame()->kind_window()->pending_jobs() == 0; }));
+    PressButton(*frame()->kind_window(), RwRecoveryKindWindow::ID_KIND_BACK);
+    ASSERT_TRUE(list()->IsShown());
+  }
+}
+
+// Next and Recover, under it on the data-kind screen, share a point.
+TEST_F(ListScreen, ADoubleClickOnNextOpensTheBackupAndPressesNothingOnTheNextScreen) {
+  AddInfoBackup(backups_, "a1", "Maya's Phone", "F17", 400000000);
+  Start();
+  grid()->SelectRow(0);
+  RwBitmapButton* next = Next();
+  RwBitmapButton* recover = ButtonOf(*frame()->kind_window(), RwRecoveryKindWindow::ID_KIND_RECOVER);
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(recover, nullptr);
+  const wxRect both = next->GetScreenRect().Intersect(recover->GetScreenRect());
+  ASSERT_FALSE(both.IsEmpty()) << "the layout keeps Recover under Next";
+  const wxPoint at = both.GetTopLeft() + wxPoint(2, 2);
+  const long time = 1L << 30;
+  SendMouseAt(time, *next, wxEVT_LEFT_DOWN, next->ScreenToClient(at));
+  SendMouseAt(time + 10, *next, wxEVT_LEFT_UP, next->ScreenToClient(at));
+  ASSERT_TRUE(frame()->kind_window()->IsShown());
+  // GTK gives the second press to Recover as a press of its own; a message
+  // box would fail the test.
+  SendMouseAt(time + 120, *recover, wxEVT_LEFT_DOWN, recover->ScreenToClient(at));
+  SendMouseAt(time + 130, *recover, wxEVT_LEFT_UP, recover->ScreenToClient(at));
+  wxtest::Pump();
+  EXPECT_TRUE(frame()->kind_window()->IsShown());
+  EXPECT_NE(recover->GetState(), RwBitmapButton::kReleased) << "Recover took a click";
 }
 
 }  // namespace

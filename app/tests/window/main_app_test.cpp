@@ -196,11 +196,7 @@ class CloseWhileScanning : public ProgramTest {
     device_.entry = service_.entry();
     Start();
     receiver_ = std::make_unique<ScanReceiver>(device_, &frame()->Tasks());
-    auto* record = new TaskRecord();
-    record->device = &device_;
-    record->handler = receiver_.get();
-    record->stop = &frame()->Tasks().StopFlag();
-    ASSERT_TRUE(frame()->Tasks().Start(record, &DomainIB::RunScan));
+    ASSERT_TRUE(StartScan(frame()->Tasks(), device_, *receiver_));
     ASSERT_TRUE(wxtest::PumpUntil([this] { return service_.Holding(); }));
   }
 

@@ -1,6 +1,9 @@
 // The skinned button: what each state paints with and without its images,
-// the mouse-state machine with its click, and the disabled and fixed looks.
+// the mouse-state machine with its click, a double click whose second press
+// lands on another button, and the disabled and fixed looks.
 #include <gtest/gtest.h>
+
+#include <wx/settings.h>
 
 #include <memory>
 #include <vector>
@@ -153,6 +156,56 @@ TEST_F(ButtonTest, ADoubleClickClicksTwice) {
   EXPECT_EQ(button->GetState(), 2);
   SendMouse(*button, wxEVT_LEFT_UP, wxPoint(5, 5));
   EXPECT_EQ(clicks_, (std::vector<int>{kId, kId}));
+}
+
+// As when Next's click puts the data-kind screen, and Recover, under the
+// pointer.
+TEST_F(ButtonTest, ThePressThatEndsADoubleClickBegunOnAnotherButtonDoesNothing) {
+  const long interval = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+  const int reach = wxSystemSettings::GetMetric(wxSYS_DCLICK_X) / 2;
+  ASSERT_GT(interval, 0);
+  ASSERT_GT(reach, 0);
+  struct Case {
+    const char* name;
+    long after;  // ms after the first press
+    int aside;   // pixels from it
+    bool first_goes;
+    bool clicks;
+  };
+  const Case cases[] = {
+      {"the double click's second press", interval / 4, reach, false, false},
+      {"the same, its first button gone", interval / 4, 0, true, false},
+      {"later than a double click", interval, 0, false, true},
+      {"farther than a double click", interval / 4, reach + 1, false, true},
+  };
+  long time = 1L << 30;  // far from the kit's own clock
+  for (const Case& c : cases) {
+    clicks_.clear();
+    RwBitmapButton* first = MakeButton();
+    RwBitmapButton* second = MakeButton();
+    second->Hide();
+    first->Bind(wxEVT_BUTTON, [first, second](wxCommandEvent& event) {
+      event.Skip();
+      first->Hide();
+      second->Show();
+    });
+    time += 100000;
+    SendMouseAt(time, *first, wxEVT_LEFT_DOWN, wxPoint(5, 5));
+    SendMouseAt(time, *first, wxEVT_LEFT_UP, wxPoint(5, 5));
+    ASSERT_EQ(clicks_.size(), 1u) << c.name;
+    if (c.first_goes) first->Destroy();
+    // GTK sends it as a press: the double click's two presses have two windows.
+    SendMouseAt(time + c.after, *second, wxEVT_LEFT_DOWN, wxPoint(5 + c.aside, 5));
+    SendMouseAt(time + c.after, *second, wxEVT_LEFT_UP, wxPoint(5 + c.aside, 5));
+    EXPECT_EQ(clicks_.size(), c.clicks ? 2u : 1u) << c.name;
+    EXPECT_EQ(second->GetState(), c.clicks ? 3 : 0) << c.name;
+    // The next press is the user's own.
+    SendMouseAt(time + interval * 2, *second, wxEVT_LEFT_DOWN, wxPoint(5, 5));
+    SendMouseAt(time + interval * 2, *second, wxEVT_LEFT_UP, wxPoint(5, 5));
+    EXPECT_EQ(clicks_.size(), c.clicks ? 3u : 2u) << c.name;
+    second->Destroy();
+    if (!c.first_goes) first->Destroy();
+  }
 }
 
 TEST_F(ButtonTest, ADisabledButtonKeepsItsLookUntilEnabled) {

@@ -170,6 +170,9 @@ void RwRecoveryKindWindow::OnThumbnailBatch(wxThreadEvent& event) {
   if (first < 0 || last < first || last >= int(record->photos->size())) return;
   DomainIB::MakeBatchBitmaps(*record->photos, first, last, fallback_);
   PlacePhotos(*grid, *record->photos, first, last, thumbnail_bitmaps_);
+  // The new photos come unticked: a ticked box would say that Recover takes
+  // them.
+  if (grid == active_grid_) check_all_->SetValue(false);
 }
 
 void RwRecoveryKindWindow::OnThumbnailsDone(wxThreadEvent&) {

@@ -5,6 +5,8 @@
 #include <wx/dcclient.h>
 #include <wx/intl.h>
 
+#include <cstdio>
+
 #include "domain/domain_ib.h"
 #include "domain/face_lookup.h"
 #include "domain/photo_thumbnail.h"
@@ -237,6 +239,13 @@ void RwRecoveryKindWindow::ResetKindLabels() {
 void RwRecoveryKindWindow::Update(NolSubject*, intptr_t value) {
   auto* device = reinterpret_cast<Device*>(value);
   if (device == nullptr) return;
+  // The jobs use the Device shown and its lists, which the grid shows, until
+  // they end; a second scan of it would replace them.
+  if (pending_jobs_ > 0) {
+    std::fprintf(stderr, "backupbrowser: a backup handed over while %d jobs of the one shown are pending is ignored\n",
+                 pending_jobs_);
+    return;
+  }
   device_ = KvCheck(device);
   ForgetShownKind();
   Show(true);
@@ -303,6 +312,9 @@ void RwRecoveryKindWindow::ShowSelectedKind(const wxTreeItemId& item) {
   } else {
     ShowListKind(kind);
   }
+  // A grid keeps its scroll position from the kind it showed before; the
+  // rows and their ticks are the kind's own.
+  active_grid_->Scroll(0, 0);
 }
 
 void RwRecoveryKindWindow::ShowListKind(int kind) {

@@ -1,8 +1,8 @@
-// Driving windows in tests: mouse events sent straight to a window's
-// handlers, filled as wxGTK fills them (SendMouse, with the user's moves), a
-// shown frame to put controls on, and the pointer seam held where a test
-// puts it (for the programs that link the window library, which holds the
-// seam).
+// Driving windows in tests: mouse and key events sent straight to a window's
+// handlers, filled as wxGTK fills them (SendMouse and SendKey, with the
+// user's moves), a shown frame to put controls on, and the pointer seam held
+// where a test puts it (for the programs that link the window library, which
+// holds the seam).
 #pragma once
 
 #include <wx/event.h>

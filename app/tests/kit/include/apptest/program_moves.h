@@ -1,8 +1,8 @@
 // The user's moves on the program's main window, for the tests and the
 // benchmark that drive it in-process: choosing a backup on the list,
-// pressing a button, selecting a data kind, clicking a grid's cell, and the
-// title bar's close. Each sends the events that the user's click sends, to
-// the windows the click reaches; GUI thread only.
+// pressing a button, selecting a data kind, clicking a grid's cell, a key,
+// and the title bar's close. Each sends the events that the user's click or
+// key sends, to the windows it reaches; GUI thread only.
 #pragma once
 
 #include <wx/event.h>
@@ -30,9 +30,18 @@ void SelectKind(RwRecoveryKindWindow& screen, int kind);
 // Sends a mouse event of `type` at `pos` (client coordinates of `window`)
 // to its handlers. As on wxGTK, the left button is down for a press and a
 // double click and up for a release; for motion, enter and leave
-// `leftHeld` says. `control` holds the Ctrl key.
+// `leftHeld` says. `control` holds the Ctrl key. Each event comes a second
+// of the display's clock after the one before, farther apart than the
+// presses of a double click.
 void SendMouse(wxWindow& window, wxEventType type, const wxPoint& pos = wxPoint(0, 0), bool leftHeld = false,
                bool control = false);
+// SendMouse at `time`, in milliseconds of the display's clock.
+void SendMouseAt(long time, wxWindow& window, wxEventType type, const wxPoint& pos = wxPoint(0, 0),
+                 bool leftHeld = false, bool control = false);
+
+// Sends a key press of `key` (a wxKeyCode) to the handlers of `window`, the
+// one that has the focus, as wxGTK sends it there; `shift` holds Shift.
+void SendKey(wxWindow& window, int key, bool shift = false);
 
 // A press and its release in the middle of cell (row, col) of `grid`, where
 // it is on the grid's cell window now.

@@ -1,6 +1,6 @@
 // The receiving end of a scan in tests, as the data-kind screen is in the
 // program: stores each kind list in the Device and ends the task at the
-// scan's final event.
+// scan's final event; and the start of a scan, as the screen starts it.
 #pragma once
 
 #include <wx/event.h>
@@ -27,5 +27,9 @@ class ScanReceiver : public wxEvtHandler {
   TaskCounter* tasks_;
   std::vector<int> ids_;
 };
+
+// Starts the scan of `device` on a task of `tasks`, reporting to `handler`
+// and stopping at the counter's stop request; false when it did not start.
+bool StartScan(TaskCounter& tasks, Device& device, wxEvtHandler& handler);
 
 }  // namespace app
