@@ -268,11 +268,15 @@ TEST_F(KindScreenOnSamples, MessagesShowsTheFirstConversationThenTheRowChosenAnd
   EXPECT_EQ(screen().shown_conversation(), -1);
   EXPECT_EQ(screen().message_window()->conversation(), RecordAt<Sms>(chats, 3));
   EXPECT_TRUE(kept());
+  // Its row is the one shown selected, and the list still opens at its top.
+  EXPECT_EQ(screen().list_grid()->GetGridCursorRow(), 3);
+  EXPECT_EQ(screen().list_grid()->GetSelectedRows(), wxArrayInt(1, 3));
+  EXPECT_EQ(screen().list_grid()->GetFirstFullyVisibleRow(), 0);
   screen().list_grid()->SetGridCursor(3, 0);
   EXPECT_EQ(screen().shown_conversation(), 3);
   EXPECT_FALSE(kept());
   EXPECT_EQ(bubbles().size(), messagesOf(3));
-  // The grid's cursor stayed on row 0, which a click still chooses.
+  // Another row is chosen by a click as always.
   SelectKind(KindNote);
   SelectKind(KindSms);
   const wxPoint row0 = screen().list_grid()->CellToRect(0, 1).GetPosition() + wxPoint(4, 4);

@@ -336,8 +336,21 @@ void RwRecoveryKindWindow::ShowListKind(int kind) {
   filling_list_ = true;
   list_table_->Show(current_items_, &layout);
   list_grid_->EndBatch();
+  if (kind == KindSms) SelectKeptConversation();
   filling_list_ = false;
   if (kind == KindSms) message_window_->Show();
+}
+
+void RwRecoveryKindWindow::SelectKeptConversation() {
+  const Sms* kept = message_window_->conversation();
+  if (kept == nullptr) return;
+  // The row shown selected is the one whose bubbles the view keeps.
+  for (size_t row = 0; row < current_items_->size(); ++row) {
+    if (RecordAt<Sms>(*current_items_, row) != kept) continue;
+    list_grid_->SetGridCursor(int(row), 0);
+    list_grid_->SelectRow(int(row));
+    return;
+  }
 }
 
 void RwRecoveryKindWindow::ShowPhotoKind(int kind) {

@@ -118,6 +118,9 @@ class RwRecoveryKindWindow : public wxControl, public NolObserver, public NolSub
   void ShowGrids(bool list, bool cameraRoll, bool photos);
   void RestoreListGridSize();
   void ResetShownConversation() { shown_conversation_ = -1; }
+  // Puts the grid's cursor and selection on the conversation whose bubbles
+  // the chat view kept, when it kept any.
+  void SelectKeptConversation();
   // Nothing is shown: nothing may be acted on until a kind is.
   void ForgetShownKind();
   // The photo grid of a photo kind, and the kind of a photo grid (-1 else).
