@@ -178,6 +178,9 @@ TEST_F(ChatView, LayoutLeftToDoEndsWithTheConversation) {
 TEST_F(ChatView, WheelNotchScrollsThreeTextLines) {
   const auto conversation = Long();
   view_->ShowConversation(conversation.get());
+  // Scrolled within the whole layout, not the first screenful's.
+  for (int pumps = 0; pumps < 1000 && !view_->LayoutWhole(); ++pumps) wxtest::Pump();
+  ASSERT_TRUE(view_->LayoutWhole());
   const int step = view_->WheelStep();
   Wheel(*view_, -120);
   EXPECT_EQ(view_->GetViewStart().y, step);
